@@ -1,0 +1,3 @@
+#include "scene/AssetPaths.h"
+
+std::string defaultAssetsDir() { return POURTIDE_ASSETS_DIR; }
