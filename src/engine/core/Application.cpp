@@ -1,0 +1,101 @@
+#include "engine/core/Application.h"
+
+#include "engine/core/Resources.h"
+#include "engine/core/Time.h"
+#include "engine/reactive/FrameStreams.h"
+#include "engine/routine/RoutineScheduler.h"
+#include "engine/tween/TweenManager.h"
+
+#include <malloc.h>
+
+#include <algorithm>
+#include <cassert>
+
+namespace engine {
+namespace {
+
+Application* g_instance = nullptr;
+
+std::vector<Application::StartupHook>& startupHooks() {
+    static std::vector<Application::StartupHook> hooks;
+    return hooks;
+}
+
+void resetEngineState() {
+    Time::reset();
+    TweenManager::instance().clear();
+    RoutineScheduler::instance().clear();
+    FrameStreams::clear();
+}
+
+} // namespace
+
+Application::Application() {
+    assert(!g_instance && "one Application at a time");
+    g_instance = this;
+    resetEngineState();
+    Resources::clear();
+    handlers_.reserve(16);
+}
+
+Application::~Application() {
+    scene_.clear();
+    resetEngineState();
+    Resources::clear();
+    g_instance = nullptr;
+}
+
+Application& Application::instance() {
+    assert(g_instance && "no Application is running");
+    return *g_instance;
+}
+
+bool Application::exists() { return g_instance != nullptr; }
+
+void Application::addStartupHook(StartupHook hook) { startupHooks().push_back(std::move(hook)); }
+
+void Application::startup() {
+    if (started_) return;
+    started_ = true;
+    for (const auto& hook : startupHooks()) hook();
+}
+
+int Application::addPhaseHandler(FramePhase phase, PhaseHandler handler) {
+    const int id = nextHandlerId_++;
+    handlers_.push_back({id, phase, std::move(handler)});
+    return id;
+}
+
+void Application::removePhaseHandler(int id) {
+    std::erase_if(handlers_, [id](const Handler& h) { return h.id == id; });
+}
+
+void Application::runPhase(FramePhase phase) {
+    for (std::size_t i = 0; i < handlers_.size(); ++i)
+        if (handlers_[i].phase == phase) handlers_[i].fn();
+}
+
+void Application::frame(double realDelta) {
+    runPhase(FramePhase::PollEvents);
+    Time::advance(realDelta);
+    const double gameDelta = Time::deltaTime();
+    const double realStep = Time::unscaledDeltaTime();
+    const long long frameNumber = Time::frameCount();
+
+    scene_.runStarts();
+    runPhase(FramePhase::Input);
+    scene_.runUpdates();
+    FrameStreams::step(gameDelta, realStep, frameNumber);
+    RoutineScheduler::instance().step(gameDelta, realStep, frameNumber);
+    TweenManager::instance().step(static_cast<float>(gameDelta), static_cast<float>(realStep));
+    scene_.runLateUpdates();
+    runPhase(FramePhase::Render3D);
+    runPhase(FramePhase::RenderUI);
+    runPhase(FramePhase::Present);
+    runPhase(FramePhase::EndOfFrame);
+    scene_.runDestructions();
+}
+
+void Application::collectGarbage() { malloc_trim(0); }
+
+} // namespace engine

@@ -1,0 +1,78 @@
+#pragma once
+// Application — the frame loop, the scene it runs, and the hooks of the platform layers.
+//
+// One frame:
+//   poll events → time → start of new components → input handlers → update → per-frame streams →
+//   routines → tweens → lateUpdate → render 3D, then UI → present → end-of-frame destruction.
+// The core knows nothing of windows, GL or input devices: those layers add handlers to the
+// phases they own. Tests make an Application and call `frame(1/60.0)`; nothing sleeps.
+#include "engine/core/Scene.h"
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+namespace engine {
+
+enum class FramePhase { PollEvents, Input, Render3D, RenderUI, Present, EndOfFrame };
+
+class Application {
+public:
+    using StartupHook = std::function<void()>;
+    using PhaseHandler = std::function<void()>;
+
+    Application();
+    ~Application();
+    Application(const Application&) = delete;
+    Application& operator=(const Application&) = delete;
+
+    // The running application; there is exactly one at a time.
+    static Application& instance();
+    static bool exists();
+
+    // Start-up: hooks registered here run once, in order, from `startup()`, before the first scene.
+    static void addStartupHook(StartupHook hook);
+    void startup();
+    void loadScene(const Scene::Builder& build) { scene_.load(build); }
+
+    // One frame of `realDelta` seconds of real time.
+    void frame(double realDelta);
+
+    // A platform layer's work in a phase; handlers run in the order added. Returns an id for removal.
+    int addPhaseHandler(FramePhase phase, PhaseHandler handler);
+    void removePhaseHandler(int id);
+
+    Scene& scene() { return scene_; }
+
+    // Frames per second the loop paces itself to when not running on a fixed delta.
+    static int targetFrameRate() { return targetFrameRate_; }
+    static void setTargetFrameRate(int fps) { targetFrameRate_ = fps > 0 ? fps : 60; }
+
+    void requestQuit() { quitRequested_ = true; }
+    bool quitRequested() const { return quitRequested_; }
+    // Tells every component the application quits (onApplicationQuit).
+    void notifyQuit() { scene_.notifyQuit(); }
+    void notifyFocus(bool focused) { scene_.notifyFocus(focused); }
+
+    // Hands memory that is no longer referenced back to the system (between stages, behind the
+    // loading cover).
+    static void collectGarbage();
+
+private:
+    void runPhase(FramePhase phase);
+
+    struct Handler {
+        int id;
+        FramePhase phase;
+        PhaseHandler fn;
+    };
+    static inline int targetFrameRate_ = 60;
+
+    Scene scene_;
+    std::vector<Handler> handlers_;
+    int nextHandlerId_ = 1;
+    bool started_ = false;
+    bool quitRequested_ = false;
+};
+
+} // namespace engine

@@ -1,0 +1,67 @@
+#pragma once
+// ReactiveProperty — an observable value.
+//
+// A new subscriber is called at once with the current value, then after every change; setting a
+// value equal to the current one notifies nobody.
+#include "engine/reactive/Observable.h"
+#include "engine/reactive/ObserverList.h"
+
+#include <memory>
+
+namespace engine {
+
+template <typename T>
+class ReactiveProperty {
+public:
+    ReactiveProperty() : ReactiveProperty(T{}) {}
+    explicit ReactiveProperty(T initial)
+        : value_(std::move(initial)), observers_(std::make_shared<detail::ObserverList<T>>()) {}
+    ReactiveProperty(const ReactiveProperty&) = delete;
+    ReactiveProperty& operator=(const ReactiveProperty&) = delete;
+
+    const T& value() const { return value_; }
+    void setValue(T value) {
+        if (value == value_) return;
+        value_ = std::move(value);
+        observers_->next(value_);
+    }
+    // Notifies even when the value is unchanged.
+    void setValueAndForceNotify(T value) {
+        value_ = std::move(value);
+        observers_->next(value_);
+    }
+
+    Subscription subscribe(typename Observable<T>::OnNext onNext, typename Observable<T>::OnCompleted onCompleted = {}) {
+        return asObservable().subscribe(std::move(onNext), std::move(onCompleted));
+    }
+    std::size_t subscriberCount() const { return observers_->count(); }
+
+    // The value as a stream (replaying the current value to each new subscriber).
+    Observable<T> asObservable() {
+        return Observable<T>([this, list = std::weak_ptr(observers_)](auto onNext, auto onCompleted) {
+            auto observers = list.lock();
+            if (!observers) return Subscription{};
+            auto replay = onNext;
+            Subscription s = observers->add(std::move(onNext), std::move(onCompleted));
+            try {
+                replay(value_);
+            } catch (const std::exception& e) {
+                Log::errorf("stream subscriber failed: {}", e.what());
+                s.dispose();
+            }
+            return s;
+        });
+    }
+    Observable<T> where(std::function<bool(const T&)> predicate) { return asObservable().where(std::move(predicate)); }
+    Observable<T> takeWhile(std::function<bool(const T&)> predicate) { return asObservable().takeWhile(std::move(predicate)); }
+    Observable<T> takeWhile(std::function<bool(const T&)> predicate, std::function<void()> onCompleted) {
+        return asObservable().takeWhile(std::move(predicate), std::move(onCompleted));
+    }
+    Observable<T> first(std::function<bool(const T&)> predicate = {}) { return asObservable().first(std::move(predicate)); }
+
+private:
+    T value_;
+    std::shared_ptr<detail::ObserverList<T>> observers_;
+};
+
+} // namespace engine
