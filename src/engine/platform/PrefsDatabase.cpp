@@ -87,14 +87,8 @@ PrefsDatabase::Failure PrefsDatabase::prepare(PrefValues& values, std::string& r
         return classify(rc);
     };
 
-    // The first read of the file happens here: a file that is not a database fails now.
-    Statement journal(db_, "PRAGMA journal_mode=WAL");
-    if (journal.prepareResult() != SQLITE_OK) return fail(journal.prepareResult());
-    if (int rc = journal.step(); rc != SQLITE_ROW) return fail(rc);
-    // FULL in WAL syncs the log on every commit, so a set is on the disk when it returns.
-    if (int rc = sqlite3_exec(db_, "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr); rc != SQLITE_OK)
-        return fail(rc);
-
+    // Everything is checked before the first write, so a file moved aside keeps the bytes it was
+    // found with. The first read happens here: a file that is not a database fails now.
     Statement check(db_, "PRAGMA quick_check");
     if (check.prepareResult() != SQLITE_OK) return fail(check.prepareResult());
     if (int rc = check.step(); rc != SQLITE_ROW) return fail(rc);
@@ -102,17 +96,26 @@ PrefsDatabase::Failure PrefsDatabase::prepare(PrefValues& values, std::string& r
         reason = "integrity check failed: " + verdict;
         return Failure::Damaged;
     }
+    Statement lookup(db_, "SELECT 1 FROM sqlite_schema WHERE type = 'table' AND name = 'prefs'");
+    if (lookup.prepareResult() != SQLITE_OK) return fail(lookup.prepareResult());
+    const int found = lookup.step();
+    if (found != SQLITE_ROW && found != SQLITE_DONE) return fail(found);
+    if (found == SQLITE_ROW)
+        if (Failure failure = prepareStatements(reason); failure != Failure::None) return failure;
 
-    if (int rc = sqlite3_exec(db_, kCreateTable, nullptr, nullptr, nullptr); rc != SQLITE_OK) return fail(rc);
-    // A database whose `prefs` table has another shape is someone else's file, not ours to write into.
-    auto foreignSchema = [&](int rc) {
-        reason = std::string("not a preferences database: ") + sqlite3_errmsg(db_);
-        return (rc & 0xff) == SQLITE_ERROR ? Failure::Damaged : classify(rc);
-    };
+    Statement journal(db_, "PRAGMA journal_mode=WAL");
+    if (journal.prepareResult() != SQLITE_OK) return fail(journal.prepareResult());
+    if (int rc = journal.step(); rc != SQLITE_ROW) return fail(rc);
+    // FULL in WAL syncs the log on every commit, so a set is on the disk when it returns.
+    if (int rc = sqlite3_exec(db_, "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr); rc != SQLITE_OK)
+        return fail(rc);
+    if (found == SQLITE_DONE) {
+        if (int rc = sqlite3_exec(db_, kCreateTable, nullptr, nullptr, nullptr); rc != SQLITE_OK) return fail(rc);
+        if (Failure failure = prepareStatements(reason); failure != Failure::None) return failure;
+    }
+
     Statement select(db_, kSelectAll);
-    if (int rc = select.prepareResult(); rc != SQLITE_OK) return foreignSchema(rc);
-    if (int rc = sqlite3_prepare_v2(db_, kUpsert, -1, &upsert_, nullptr); rc != SQLITE_OK) return foreignSchema(rc);
-
+    if (select.prepareResult() != SQLITE_OK) return fail(select.prepareResult());
     int rc;
     while ((rc = select.step()) == SQLITE_ROW) {
         std::string key = columnText(select.get(), 0);
@@ -123,6 +126,16 @@ PrefsDatabase::Failure PrefsDatabase::prepare(PrefValues& values, std::string& r
         }
     }
     return rc == SQLITE_DONE ? Failure::None : fail(rc);
+}
+
+// A `prefs` table of another shape belongs to some other program: not ours to write into.
+PrefsDatabase::Failure PrefsDatabase::prepareStatements(std::string& reason) {
+    Statement select(db_, kSelectAll);
+    int rc = select.prepareResult();
+    if (rc == SQLITE_OK) rc = sqlite3_prepare_v2(db_, kUpsert, -1, &upsert_, nullptr);
+    if (rc == SQLITE_OK) return Failure::None;
+    reason = std::string("not a preferences database: ") + sqlite3_errmsg(db_);
+    return (rc & 0xff) == SQLITE_ERROR ? Failure::Damaged : classify(rc);
 }
 
 bool PrefsDatabase::write(std::string_view key, const PrefValue& value, std::string& error) {

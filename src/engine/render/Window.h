@@ -1,0 +1,54 @@
+#pragma once
+// Window — the game's one window and its GL 3.3 core context, on SDL2.
+//
+// Headless runs use SDL's offscreen video driver (Mesa's software GL, no display needed) and
+// the dummy audio driver; the code path is the same as in a window. Pointer events go to Input.
+#include <glm/vec2.hpp>
+
+#include <memory>
+#include <string>
+
+namespace engine {
+
+struct WindowDesc {
+    std::string title = "Pourtide";
+    int width = 540;   // portrait, half the 1080 × 1920 reference
+    int height = 960;
+    bool headless = false;
+    bool vsync = true;
+};
+
+class Window {
+public:
+    // Opens the window and its GL context; on failure returns null and sets `error`.
+    static std::unique_ptr<Window> open(const WindowDesc& desc, std::string& error);
+    ~Window();
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+
+    // The open window, or null.
+    static Window* current();
+
+    // Handles pending window events: pointer events go to Input; a close request sets quitRequested().
+    void pollEvents();
+    bool quitRequested() const { return quitRequested_; }
+    bool focusChanged(bool& focused);
+
+    // Binds the window's framebuffer and clears it.
+    void beginFrame(float r, float g, float b);
+    void present();
+
+    glm::ivec2 size() const;          // window pixels
+    glm::ivec2 drawableSize() const;  // framebuffer pixels
+    bool headless() const { return headless_; }
+
+private:
+    Window() = default;
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+    bool headless_ = false;
+    bool quitRequested_ = false;
+    int focusEvent_ = 0; // 0 none, 1 gained, -1 lost
+};
+
+} // namespace engine
