@@ -47,29 +47,77 @@ std::string columnText(sqlite3_stmt* stmt, int column) {
     return text ? std::string(text, static_cast<size_t>(sqlite3_column_bytes(stmt, column))) : std::string();
 }
 
+using Failure = PrefsDatabase::Failure;
+
+Failure failWith(sqlite3* db, int rc, std::string& reason) {
+    reason = sqlite3_errmsg(db);
+    return classify(rc);
+}
+
+Failure checkIntegrity(sqlite3* db, std::string& reason) {
+    Statement check(db, "PRAGMA quick_check");
+    if (check.prepareResult() != SQLITE_OK) return failWith(db, check.prepareResult(), reason);
+    if (int rc = check.step(); rc != SQLITE_ROW) return failWith(db, rc, reason);
+    if (std::string verdict = columnText(check.get(), 0); verdict != "ok") {
+        reason = "integrity check failed: " + verdict;
+        return Failure::Damaged;
+    }
+    return Failure::None;
+}
+
+// A `prefs` table our statements do not fit belongs to some other program: not ours to write into.
+Failure prepareOurs(sqlite3* db, sqlite3_stmt** upsert, std::string& reason) {
+    Statement select(db, kSelectAll);
+    int rc = select.prepareResult();
+    if (rc == SQLITE_OK) rc = sqlite3_prepare_v2(db, kUpsert, -1, upsert, nullptr);
+    if (rc == SQLITE_OK) return Failure::None;
+    reason = std::string("not a preferences database: ") + sqlite3_errmsg(db);
+    return (rc & 0xff) == SQLITE_ERROR ? Failure::Damaged : classify(rc);
+}
+
+Failure checkSchema(sqlite3* db, std::string& reason) {
+    Statement lookup(db, "SELECT 1 FROM sqlite_schema WHERE type = 'table' AND name = 'prefs'");
+    if (lookup.prepareResult() != SQLITE_OK) return failWith(db, lookup.prepareResult(), reason);
+    const int rc = lookup.step();
+    if (rc == SQLITE_DONE) return Failure::None;
+    if (rc != SQLITE_ROW) return failWith(db, rc, reason);
+    sqlite3_stmt* upsert = nullptr;
+    const Failure failure = prepareOurs(db, &upsert, reason);
+    sqlite3_finalize(upsert);
+    return failure;
+}
+
+// Checks an existing file on a read-only connection. A read-write one would, on closing a damaged
+// file, checkpoint its log into it and delete the log: the evidence would be gone before it moved.
+Failure inspect(const std::filesystem::path& file, std::string& reason) {
+    sqlite3* db = nullptr;
+    const int rc = sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+    Failure failure = rc == SQLITE_OK ? Failure::None : failWith(db, rc, reason);
+    if (failure == Failure::None) failure = checkIntegrity(db, reason);
+    if (failure == Failure::None) failure = checkSchema(db, reason);
+    sqlite3_close(db);
+    return failure;
+}
+
 } // namespace
 
 PrefsDatabase::Opened PrefsDatabase::open(const std::filesystem::path& file) {
     Opened opened;
-    if (file.has_parent_path()) {
-        std::error_code ec;
-        std::filesystem::create_directories(file.parent_path(), ec);
-        if (ec) {
-            opened.failure = Failure::Unusable;
-            opened.reason = "cannot create its folder: " + ec.message();
-            return opened;
-        }
+    std::error_code ec;
+    if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
+    if (ec) {
+        opened.failure = Failure::Unusable;
+        opened.reason = "cannot create its folder: " + ec.message();
+        return opened;
+    }
+    if (std::filesystem::exists(file, ec)) {
+        opened.failure = inspect(file, opened.reason);
+        if (opened.failure != Failure::None) return opened;
     }
     sqlite3* db = nullptr;
     const int rc = sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-    if (rc != SQLITE_OK) {
-        opened.failure = classify(rc);
-        opened.reason = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
-        sqlite3_close(db);
-        return opened;
-    }
-    std::unique_ptr<PrefsDatabase> database(new PrefsDatabase(db));
-    opened.failure = database->prepare(opened.values, opened.reason);
+    std::unique_ptr<PrefsDatabase> database(new PrefsDatabase(db)); // closes db on every path
+    opened.failure = rc == SQLITE_OK ? database->setUp(opened.values, opened.reason) : failWith(db, rc, opened.reason);
     if (opened.failure == Failure::None) opened.database = std::move(database);
     return opened;
 }
@@ -79,43 +127,23 @@ PrefsDatabase::~PrefsDatabase() {
     sqlite3_close(db_);
 }
 
-PrefsDatabase::Failure PrefsDatabase::prepare(PrefValues& values, std::string& reason) {
+PrefsDatabase::Failure PrefsDatabase::setUp(PrefValues& values, std::string& reason) {
     sqlite3_extended_result_codes(db_, 1);
     sqlite3_busy_timeout(db_, kBusyTimeoutMs);
-    auto fail = [&](int rc) {
-        reason = sqlite3_errmsg(db_);
-        return classify(rc);
-    };
-
-    // Everything is checked before the first write, so a file moved aside keeps the bytes it was
-    // found with. The first read happens here: a file that is not a database fails now.
-    Statement check(db_, "PRAGMA quick_check");
-    if (check.prepareResult() != SQLITE_OK) return fail(check.prepareResult());
-    if (int rc = check.step(); rc != SQLITE_ROW) return fail(rc);
-    if (std::string verdict = columnText(check.get(), 0); verdict != "ok") {
-        reason = "integrity check failed: " + verdict;
-        return Failure::Damaged;
+    {
+        Statement journal(db_, "PRAGMA journal_mode=WAL");
+        if (journal.prepareResult() != SQLITE_OK) return failWith(db_, journal.prepareResult(), reason);
+        if (int rc = journal.step(); rc != SQLITE_ROW) return failWith(db_, rc, reason);
     }
-    Statement lookup(db_, "SELECT 1 FROM sqlite_schema WHERE type = 'table' AND name = 'prefs'");
-    if (lookup.prepareResult() != SQLITE_OK) return fail(lookup.prepareResult());
-    const int found = lookup.step();
-    if (found != SQLITE_ROW && found != SQLITE_DONE) return fail(found);
-    if (found == SQLITE_ROW)
-        if (Failure failure = prepareStatements(reason); failure != Failure::None) return failure;
-
-    Statement journal(db_, "PRAGMA journal_mode=WAL");
-    if (journal.prepareResult() != SQLITE_OK) return fail(journal.prepareResult());
-    if (int rc = journal.step(); rc != SQLITE_ROW) return fail(rc);
     // FULL in WAL syncs the log on every commit, so a set is on the disk when it returns.
     if (int rc = sqlite3_exec(db_, "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr); rc != SQLITE_OK)
-        return fail(rc);
-    if (found == SQLITE_DONE) {
-        if (int rc = sqlite3_exec(db_, kCreateTable, nullptr, nullptr, nullptr); rc != SQLITE_OK) return fail(rc);
-        if (Failure failure = prepareStatements(reason); failure != Failure::None) return failure;
-    }
+        return failWith(db_, rc, reason);
+    if (int rc = sqlite3_exec(db_, kCreateTable, nullptr, nullptr, nullptr); rc != SQLITE_OK)
+        return failWith(db_, rc, reason);
+    if (Failure failure = prepareOurs(db_, &upsert_, reason); failure != Failure::None) return failure;
 
     Statement select(db_, kSelectAll);
-    if (select.prepareResult() != SQLITE_OK) return fail(select.prepareResult());
+    if (select.prepareResult() != SQLITE_OK) return failWith(db_, select.prepareResult(), reason);
     int rc;
     while ((rc = select.step()) == SQLITE_ROW) {
         std::string key = columnText(select.get(), 0);
@@ -125,17 +153,7 @@ PrefsDatabase::Failure PrefsDatabase::prepare(PrefValues& values, std::string& r
         default: break;
         }
     }
-    return rc == SQLITE_DONE ? Failure::None : fail(rc);
-}
-
-// A `prefs` table of another shape belongs to some other program: not ours to write into.
-PrefsDatabase::Failure PrefsDatabase::prepareStatements(std::string& reason) {
-    Statement select(db_, kSelectAll);
-    int rc = select.prepareResult();
-    if (rc == SQLITE_OK) rc = sqlite3_prepare_v2(db_, kUpsert, -1, &upsert_, nullptr);
-    if (rc == SQLITE_OK) return Failure::None;
-    reason = std::string("not a preferences database: ") + sqlite3_errmsg(db_);
-    return (rc & 0xff) == SQLITE_ERROR ? Failure::Damaged : classify(rc);
+    return rc == SQLITE_DONE ? Failure::None : failWith(db_, rc, reason);
 }
 
 bool PrefsDatabase::write(std::string_view key, const PrefValue& value, std::string& error) {

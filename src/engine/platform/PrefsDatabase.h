@@ -42,8 +42,7 @@ public:
 
 private:
     explicit PrefsDatabase(sqlite3* db) : db_(db) {}
-    Failure prepare(PrefValues& values, std::string& reason);
-    Failure prepareStatements(std::string& reason);
+    Failure setUp(PrefValues& values, std::string& reason);
 
     sqlite3* db_;
     sqlite3_stmt* upsert_ = nullptr;
