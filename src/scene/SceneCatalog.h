@@ -1,0 +1,28 @@
+#pragma once
+// SceneCatalog — the scenes `pourtide --scene NAME` can start, as an editor's scene list.
+//
+// A scene is a builder that makes its objects in the active scene. The game's own scene is "game"
+// (the default); demos and galleries sit beside it. A scene can take over `--screenshot` (the fluid
+// demo writes its dye target instead of the window).
+#include <functional>
+#include <string>
+#include <vector>
+
+struct SceneContext {
+    bool headless = false;
+    bool bot = false;           // --bot: the scene plays itself through the real input path
+    std::string scriptPath;     // --script: recorded input to replay
+    // Set by a scene that writes its own picture for --screenshot; returns false with `error` set.
+    std::function<bool(const std::string& path, std::string& error)> screenshot;
+};
+
+struct SceneEntry {
+    std::string name;
+    std::string description;
+    std::function<void(SceneContext&)> build;
+};
+
+// Every scene, in the order `pourtide --help` lists them.
+const std::vector<SceneEntry>& sceneCatalog();
+// The entry of that name, or null.
+const SceneEntry* findScene(const std::string& name);
