@@ -1,1 +1,22 @@
-int main() { return 0; }
+// pourtide — the game's command: parses the options and runs the game (or another scene).
+#include "scene/CommandLine.h"
+#include "scene/Runtime.h"
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+int main(int argc, char** argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    std::string error;
+    auto options = parseCommandLine(args, error);
+    if (!options) {
+        std::fprintf(stderr, "pourtide: %s\n", error.c_str());
+        return 2;
+    }
+    if (options->help) {
+        std::fputs(commandLineHelp().c_str(), stdout);
+        return 0;
+    }
+    return runPourtide(*options);
+}

@@ -1,0 +1,5 @@
+#include "core/GameStateChanger.h"
+
+#include "core/GameManager.h"
+
+void GameStateChanger::changeGameState() { GameManager::Instance().gameState.setValue(_newGameState); }

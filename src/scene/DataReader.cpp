@@ -1,0 +1,206 @@
+#include "scene/DataReader.h"
+
+#include <fmt/format.h>
+
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+std::string kindOf(const nlohmann::json& j) {
+    if (j.is_null()) return "null";
+    if (j.is_boolean()) return "a flag";
+    if (j.is_number()) return "a number";
+    if (j.is_string()) return "text";
+    if (j.is_array()) return "a list";
+    return "an object";
+}
+
+bool isNumber(const nlohmann::json& j) { return j.is_number(); }
+bool isInteger(const nlohmann::json& j) { return j.is_number_integer(); }
+bool isString(const nlohmann::json& j) { return j.is_string(); }
+bool isBool(const nlohmann::json& j) { return j.is_boolean(); }
+bool isArray(const nlohmann::json& j) { return j.is_array(); }
+bool isObject(const nlohmann::json& j) { return j.is_object(); }
+bool isAnything(const nlohmann::json&) { return true; }
+
+int hexDigit(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+std::optional<engine::Color> parseHexColor(const std::string& text) {
+    if (text.empty() || text[0] != '#' || (text.size() != 7 && text.size() != 9)) return std::nullopt;
+    float c[4] = {0, 0, 0, 1};
+    for (std::size_t i = 0; i + 1 < text.size(); i += 2) {
+        const int hi = hexDigit(text[i + 1]);
+        const int lo = hexDigit(text[i + 2]);
+        if (hi < 0 || lo < 0) return std::nullopt;
+        c[i / 2] = static_cast<float>(hi * 16 + lo) / 255.0f;
+    }
+    return engine::Color(c[0], c[1], c[2], c[3]);
+}
+
+} // namespace
+
+DataReader::DataReader(const std::filesystem::path& file)
+    : source_(file.string()), error_(std::make_shared<std::string>()) {
+    std::ifstream in(file);
+    if (!in) {
+        *error_ = fmt::format("{}: cannot be read", source_);
+        return;
+    }
+    std::stringstream text;
+    text << in.rdbuf();
+    auto parsed = nlohmann::json::parse(text.str(), nullptr, false);
+    if (parsed.is_discarded()) {
+        *error_ = fmt::format("{}: is not valid JSON", source_);
+        return;
+    }
+    root_ = std::make_shared<nlohmann::json>(std::move(parsed));
+    node_ = root_.get();
+}
+
+DataReader::DataReader(const nlohmann::json& root, std::string sourceName)
+    : root_(std::make_shared<nlohmann::json>(root)), source_(std::move(sourceName)),
+      error_(std::make_shared<std::string>()) {
+    node_ = root_.get();
+}
+
+DataReader::DataReader(const nlohmann::json* node, std::string source, std::string path,
+                       std::shared_ptr<std::string> error)
+    : node_(node), source_(std::move(source)), path_(std::move(path)), error_(std::move(error)) {}
+
+std::string DataReader::where(const std::string& field) const {
+    if (path_.empty()) return field;
+    return field.empty() ? path_ : path_ + "." + field;
+}
+
+void DataReader::fail(const std::string& field, const std::string& what) {
+    if (error_->empty()) *error_ = fmt::format("{}: {}: {}", source_, where(field), what);
+}
+
+bool DataReader::has(const std::string& field) const {
+    return node_ && node_->is_object() && node_->contains(field);
+}
+
+const nlohmann::json* DataReader::get(const std::string& field, bool required, const char* expected,
+                                      bool (*fits)(const nlohmann::json&)) {
+    if (!node_) return nullptr;
+    if (!node_->is_object()) {
+        fail("", fmt::format("expected an object, found {}", kindOf(*node_)));
+        return nullptr;
+    }
+    auto it = node_->find(field);
+    if (it == node_->end()) {
+        if (required) fail(field, fmt::format("expected {}, but it is missing", expected));
+        return nullptr;
+    }
+    if (!fits(*it)) {
+        fail(field, fmt::format("expected {}, found {}", expected, kindOf(*it)));
+        return nullptr;
+    }
+    return &*it;
+}
+
+std::string DataReader::string(const std::string& field, const std::string& fallback, bool required) {
+    const auto* j = get(field, required, "text", isString);
+    return j ? j->get<std::string>() : fallback;
+}
+
+float DataReader::number(const std::string& field, float fallback, bool required) {
+    const auto* j = get(field, required, "a number", isNumber);
+    return j ? j->get<float>() : fallback;
+}
+
+int DataReader::integer(const std::string& field, int fallback, bool required) {
+    const auto* j = get(field, required, "a whole number", isInteger);
+    return j ? j->get<int>() : fallback;
+}
+
+bool DataReader::flag(const std::string& field, bool fallback, bool required) {
+    const auto* j = get(field, required, "true or false", isBool);
+    return j ? j->get<bool>() : fallback;
+}
+
+glm::vec3 DataReader::vec3(const std::string& field, glm::vec3 fallback, bool required) {
+    const auto* j = get(field, required, "a list of 3 numbers", isArray);
+    if (!j) return fallback;
+    if (j->size() != 3 || !(*j)[0].is_number() || !(*j)[1].is_number() || !(*j)[2].is_number()) {
+        fail(field, "expected a list of 3 numbers");
+        return fallback;
+    }
+    return {(*j)[0].get<float>(), (*j)[1].get<float>(), (*j)[2].get<float>()};
+}
+
+engine::Color DataReader::color(const std::string& field, engine::Color fallback, bool required) {
+    const auto* j = get(field, required, "a colour (\"#RRGGBB\" or [r, g, b, a])", isAnything);
+    if (!j) return fallback;
+    if (j->is_string()) {
+        if (auto c = parseHexColor(j->get<std::string>())) return *c;
+    } else if (j->is_array() && (j->size() == 3 || j->size() == 4)) {
+        float c[4] = {0, 0, 0, 1};
+        bool good = true;
+        for (std::size_t i = 0; i < j->size(); ++i) {
+            good = good && (*j)[i].is_number();
+            if (good) c[i] = (*j)[i].get<float>();
+            good = good && c[i] >= 0.0f && c[i] <= 1.0f;
+        }
+        if (good) return engine::Color(c[0], c[1], c[2], c[3]);
+    }
+    fail(field, "expected a colour: \"#RRGGBB\", \"#RRGGBBAA\" or [r, g, b(, a)] with components from 0 to 1");
+    return fallback;
+}
+
+std::vector<std::string> DataReader::strings(const std::string& field, bool required) {
+    std::vector<std::string> out;
+    const auto* j = get(field, required, "a list of texts", isArray);
+    if (!j) return out;
+    for (std::size_t i = 0; i < j->size(); ++i) {
+        if (!(*j)[i].is_string()) {
+            fail(fmt::format("{}[{}]", field, i), fmt::format("expected text, found {}", kindOf((*j)[i])));
+            return {};
+        }
+        out.push_back((*j)[i].get<std::string>());
+    }
+    return out;
+}
+
+std::vector<int> DataReader::integers(const std::string& field, bool required) {
+    std::vector<int> out;
+    const auto* j = get(field, required, "a list of whole numbers", isArray);
+    if (!j) return out;
+    for (std::size_t i = 0; i < j->size(); ++i) {
+        if (!(*j)[i].is_number_integer()) {
+            fail(fmt::format("{}[{}]", field, i), fmt::format("expected a whole number, found {}", kindOf((*j)[i])));
+            return {};
+        }
+        out.push_back((*j)[i].get<int>());
+    }
+    return out;
+}
+
+void DataReader::forEach(const std::string& field, const std::function<void(DataReader&, std::size_t)>& read,
+                         bool required) {
+    const auto* j = get(field, required, "a list", isArray);
+    if (!j) return;
+    for (std::size_t i = 0; i < j->size() && ok(); ++i) {
+        DataReader child(&(*j)[i], source_, fmt::format("{}[{}]", where(field), i), error_);
+        child.root_ = root_;
+        if (!(*j)[i].is_object()) {
+            child.fail("", fmt::format("expected an object, found {}", kindOf((*j)[i])));
+            return;
+        }
+        read(child, i);
+    }
+}
+
+void DataReader::inside(const std::string& field, const std::function<void(DataReader&)>& read, bool required) {
+    const auto* j = get(field, required, "an object", isObject);
+    if (!j) return;
+    DataReader child(j, source_, where(field), error_);
+    child.root_ = root_;
+    read(child);
+}

@@ -1,0 +1,142 @@
+#include "scene/Runtime.h"
+
+#include "core/GameManager.h"
+#include "engine/core/Application.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/platform/Prefs.h"
+#include "engine/platform/PrefsStore.h"
+#include "engine/platform/Settings.h"
+#include "engine/render/Window.h"
+#include "scene/AssetPaths.h"
+#include "scene/GameStartup.h"
+#include "scene/SceneCatalog.h"
+
+#include <fmt/format.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <thread>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+int fail(const std::string& message) {
+    std::fprintf(stderr, "pourtide: %s\n", message.c_str());
+    return 1;
+}
+
+fs::path defaultDataDir() {
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return fs::path(xdg) / "pourtide";
+    if (const char* home = std::getenv("HOME"); home && *home) return fs::path(home) / ".local" / "share" / "pourtide";
+    return fs::path(".pourtide");
+}
+
+std::optional<std::string> loadSettings(const CommandLine& options, const fs::path& assets) {
+    auto& settings = engine::Settings::global();
+    if (auto error = settings.loadFile(assets / "settings.json")) return error;
+    for (const auto& file : options.configFiles)
+        if (auto error = settings.loadFile(file)) return error;
+    for (const auto& assignment : options.overrides)
+        if (auto error = settings.applyOverride(assignment)) return error;
+    return std::nullopt;
+}
+
+// Paces a free-running loop to the target frame rate on the wall clock and measures real deltas.
+class FrameClock {
+public:
+    explicit FrameClock(double fixedDt) : fixedDt_(fixedDt), last_(Clock::now()) {}
+
+    double nextDelta() {
+        if (fixedDt_ > 0.0) return fixedDt_;
+        const auto target = last_ + std::chrono::duration<double>(1.0 / engine::Application::targetFrameRate());
+        if (Clock::now() < target) std::this_thread::sleep_until(target);
+        const auto now = Clock::now();
+        // A stall (a debugger, a dragged window) is not a frame of a whole second.
+        const double delta = std::min(std::chrono::duration<double>(now - last_).count(), 0.1);
+        last_ = now;
+        return delta;
+    }
+
+private:
+    using Clock = std::chrono::steady_clock;
+    double fixedDt_;
+    Clock::time_point last_;
+};
+
+} // namespace
+
+int runPourtide(const CommandLine& options) {
+    if (options.bot) return fail("--bot is not available yet: the stage's play arrives with a later version");
+    if (!options.script.empty()) return fail("--script is not available yet: recorded input arrives with a later version");
+
+    const fs::path assets = options.assetsDir.empty() ? fs::path(defaultAssetsDir()) : fs::path(options.assetsDir);
+    if (auto error = loadSettings(options, assets)) return fail(*error);
+    if (options.seed) engine::Random::seed(*options.seed);
+
+    const fs::path dataDir = options.dataDir.empty() ? defaultDataDir() : fs::path(options.dataDir);
+    std::error_code ec;
+    fs::create_directories(dataDir, ec);
+    if (ec) return fail(fmt::format("cannot make the data directory {}: {}", dataDir.string(), ec.message()));
+    engine::PrefsStore prefs(dataDir / "prefs.sqlite");
+    engine::Prefs::use(&prefs);
+
+    const auto& settings = engine::Settings::global();
+    engine::WindowDesc desc;
+    desc.headless = options.headless;
+    const char* sizeKey = options.headless ? "headless" : "window";
+    desc.width = settings.getInt(fmt::format("{}.width", sizeKey), desc.width);
+    desc.height = settings.getInt(fmt::format("{}.height", sizeKey), desc.height);
+    std::string error;
+    auto window = engine::Window::open(desc, error);
+    if (!window) return fail(error);
+
+    int exitCode = 0;
+    {
+        engine::Application app;
+        if (!loadGameContent(assets, error)) return fail(error);
+
+        app.addPhaseHandler(engine::FramePhase::PollEvents, [&] {
+            window->pollEvents();
+            if (window->quitRequested()) app.requestQuit();
+            bool focused = false;
+            if (window->focusChanged(focused)) app.notifyFocus(focused);
+        });
+        app.addPhaseHandler(engine::FramePhase::Render3D, [&] { window->beginFrame(0.0f, 0.0f, 0.0f); });
+        // ---- engine layers install their phase handlers here ----
+
+        long long frame = 0;
+        SceneContext context;
+        context.headless = options.headless;
+        context.bot = options.bot;
+        context.scriptPath = options.script;
+        bool lastFrame = false;
+        app.addPhaseHandler(engine::FramePhase::Present, [&] {
+            if (lastFrame && !options.screenshot.empty() && !context.screenshot)
+                exitCode = fail("--screenshot of the window is not available yet");
+            window->present();
+        });
+
+        registerStartupHooks();
+        app.startup();
+        if (GameManager::Instance().stageCount() == 0) return fail("the game has no stages to play");
+        const SceneEntry* scene = findScene(options.scene);
+        if (!scene) return fail(fmt::format("there is no scene \"{}\"", options.scene));
+        app.loadScene([&] { scene->build(context); });
+
+        FrameClock clock(options.fixedDt);
+        while (!app.quitRequested() && (options.frames == 0 || frame < options.frames)) {
+            lastFrame = options.frames > 0 && frame + 1 == options.frames;
+            app.frame(clock.nextDelta());
+            ++frame;
+        }
+        if (!options.screenshot.empty() && context.screenshot && !context.screenshot(options.screenshot, error))
+            exitCode = fail(error);
+        app.notifyQuit();
+    }
+    engine::Prefs::use(nullptr);
+    return exitCode;
+}
