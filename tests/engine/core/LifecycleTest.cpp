@@ -179,3 +179,24 @@ TEST(TransformTest, EulerAnglesRoundTrip) {
 }
 
 } // namespace
+
+#include "engine/core/ObjectTemplate.h"
+
+namespace {
+
+TEST(ObjectTemplateTest, EachInstanceIsANewSubtreeUnderTheGivenParent) {
+    engine::Application app;
+    engine::ObjectTemplate checker = [](engine::Transform* parent) -> engine::GameObject& {
+        engine::GameObject& go = engine::GameObject::create("Checker", parent);
+        engine::GameObject::create("Mark", &go.transform());
+        return go;
+    };
+    engine::GameObject& list = engine::GameObject::create("List");
+    engine::GameObject& a = engine::instantiate(checker, &list.transform());
+    engine::GameObject& b = engine::instantiate(checker, &list.transform());
+    EXPECT_NE(&a, &b);
+    EXPECT_EQ(list.transform().childCount(), 2);
+    EXPECT_NE(b.transform().find("Mark"), nullptr);
+}
+
+} // namespace
