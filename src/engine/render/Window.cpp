@@ -1,11 +1,14 @@
 #include "engine/render/Window.h"
 
 #include "engine/input/Input.h"
+#include "engine/render/GraphicsDevice.h"
+#include "engine/render/Texture2D.h"
 
 #include <SDL2/SDL.h>
 #include <epoxy/gl.h>
 
 #include <cstdlib>
+#include <vector>
 
 namespace engine {
 namespace {
@@ -17,6 +20,28 @@ Window* g_current = nullptr;
 struct Window::Impl {
     SDL_Window* window = nullptr;
     SDL_GLContext context = nullptr;
+    // The last presented frame: the back buffer is undefined after a swap, so present() copies it.
+    GLuint frameFbo = 0;
+    GLuint frameColor = 0;
+    glm::ivec2 frameSize{0, 0};
+    bool hasFrame = false;
+
+    void keepFrame(glm::ivec2 size) {
+        if (size != frameSize) {
+            if (!frameFbo) glGenFramebuffers(1, &frameFbo);
+            if (!frameColor) glGenRenderbuffers(1, &frameColor);
+            glBindRenderbuffer(GL_RENDERBUFFER, frameColor);
+            glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, size.x, size.y);
+            glBindFramebuffer(GL_FRAMEBUFFER, frameFbo);
+            glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, frameColor);
+            frameSize = size;
+        }
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, frameFbo);
+        glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        hasFrame = true;
+    }
 };
 
 std::unique_ptr<Window> Window::open(const WindowDesc& desc, std::string& error) {
@@ -54,6 +79,7 @@ std::unique_ptr<Window> Window::open(const WindowDesc& desc, std::string& error)
         return nullptr;
     }
     SDL_GL_MakeCurrent(w->impl_->window, w->impl_->context);
+    GraphicsDevice::contextCreated();
     // Pacing is the frame loop's job; vsync only in a real window.
     SDL_GL_SetSwapInterval(desc.vsync && !desc.headless ? 1 : 0);
     g_current = w.get();
@@ -63,7 +89,12 @@ std::unique_ptr<Window> Window::open(const WindowDesc& desc, std::string& error)
 Window::~Window() {
     if (g_current == this) g_current = nullptr;
     if (!impl_) return;
-    if (impl_->context) SDL_GL_DeleteContext(impl_->context);
+    if (impl_->context) {
+        if (impl_->frameFbo) glDeleteFramebuffers(1, &impl_->frameFbo);
+        if (impl_->frameColor) glDeleteRenderbuffers(1, &impl_->frameColor);
+        GraphicsDevice::contextDestroyed();
+        SDL_GL_DeleteContext(impl_->context);
+    }
     if (impl_->window) SDL_DestroyWindow(impl_->window);
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
 }
@@ -123,7 +154,40 @@ void Window::beginFrame(float r, float g, float b) {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 }
 
-void Window::present() { SDL_GL_SwapWindow(impl_->window); }
+void Window::present() {
+    impl_->keepFrame(drawableSize());
+    SDL_GL_SwapWindow(impl_->window);
+}
+
+bool Window::readLastFrame(Texture2D& into) const {
+    if (!impl_->hasFrame || into.width() != impl_->frameSize.x || into.height() != impl_->frameSize.y) return false;
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, impl_->frameFbo);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    std::vector<float> rgba(static_cast<std::size_t>(into.width()) * into.height() * 4);
+    glReadPixels(0, 0, into.width(), into.height(), GL_RGBA, GL_FLOAT, rgba.data());
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+    for (int y = 0; y < into.height(); ++y)
+        for (int x = 0; x < into.width(); ++x) {
+            const float* p = &rgba[(static_cast<std::size_t>(y) * into.width() + x) * 4];
+            into.setPixel(x, y, {p[0], p[1], p[2], 1.0f});
+        }
+    return true;
+}
+
+bool saveWindowScreenshot(const std::string& path, std::string& error) {
+    Window* w = Window::current();
+    if (!w) {
+        error = "no window to take a screenshot of";
+        return false;
+    }
+    const glm::ivec2 size = w->drawableSize();
+    Texture2D frame(size.x, size.y, TextureFormat::RGBA8, "screenshot");
+    if (!w->readLastFrame(frame)) {
+        error = "no frame has been shown yet";
+        return false;
+    }
+    return frame.savePNG(path, error, false);
+}
 
 glm::ivec2 Window::size() const {
     int w = 0, h = 0;

@@ -36,7 +36,10 @@ public:
 
     // Binds the window's framebuffer and clears it.
     void beginFrame(float r, float g, float b);
+    // Keeps a copy of the frame (for saveWindowScreenshot), then shows it.
     void present();
+    // The last presented frame, rows from the bottom; false when nothing was presented yet.
+    bool readLastFrame(class Texture2D& into) const;
 
     glm::ivec2 size() const;          // window pixels
     glm::ivec2 drawableSize() const;  // framebuffer pixels
@@ -50,5 +53,9 @@ private:
     bool quitRequested_ = false;
     int focusEvent_ = 0; // 0 none, 1 gained, -1 lost
 };
+
+// Writes the window's last presented frame to a PNG file; false with `error` set when there is no
+// window, no frame yet, or the file cannot be written.
+bool saveWindowScreenshot(const std::string& path, std::string& error);
 
 } // namespace engine

@@ -1,0 +1,180 @@
+#include "engine/render/Texture2D.h"
+
+#include "engine/render/Graphics.h"
+#include "engine/render/GraphicsDevice.h"
+#include "engine/render/RenderTexture.h"
+
+#include <epoxy/gl.h>
+
+#define STB_IMAGE_STATIC
+#define STB_IMAGE_IMPLEMENTATION
+#define STBI_ONLY_PNG
+#include <stb/stb_image.h>
+#define STB_IMAGE_WRITE_STATIC
+#define STB_IMAGE_WRITE_IMPLEMENTATION
+#include <stb/stb_image_write.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+namespace {
+
+std::uint8_t toByte(float v) { return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
+
+std::shared_ptr<Texture2D> makeFilled(const char* name, const Color& c) {
+    auto t = std::make_shared<Texture2D>(4, 4, TextureFormat::RGBA8, name);
+    t->fill(c);
+    t->apply();
+    return t;
+}
+
+} // namespace
+
+Texture2D::Texture2D(int width, int height, TextureFormat format, std::string name)
+    : Texture(std::max(width, 0), std::max(height, 0), std::move(name)), format_(format) {
+    const std::size_t n = static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_) * 4;
+    if (format_ == TextureFormat::RGBAFloat) floats_.assign(n, 0.0f);
+    else bytes_.assign(n, 0);
+}
+
+Texture2D::~Texture2D() {
+    if (glName_ && GraphicsDevice::owns(glContext_)) glDeleteTextures(1, &glName_);
+}
+
+Color Texture2D::getPixel(int x, int y) const {
+    x = std::clamp(x, 0, width_ - 1);
+    y = std::clamp(y, 0, height_ - 1);
+    const std::size_t i = (static_cast<std::size_t>(y) * width_ + x) * 4;
+    if (format_ == TextureFormat::RGBAFloat) return {floats_[i], floats_[i + 1], floats_[i + 2], floats_[i + 3]};
+    return {bytes_[i] / 255.0f, bytes_[i + 1] / 255.0f, bytes_[i + 2] / 255.0f, bytes_[i + 3] / 255.0f};
+}
+
+void Texture2D::setPixel(int x, int y, const Color& c) {
+    if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
+    const std::size_t i = (static_cast<std::size_t>(y) * width_ + x) * 4;
+    if (format_ == TextureFormat::RGBAFloat) {
+        floats_[i] = c.r; floats_[i + 1] = c.g; floats_[i + 2] = c.b; floats_[i + 3] = c.a;
+    } else {
+        bytes_[i] = toByte(c.r); bytes_[i + 1] = toByte(c.g); bytes_[i + 2] = toByte(c.b); bytes_[i + 3] = toByte(c.a);
+    }
+}
+
+std::vector<Color> Texture2D::getPixels() const {
+    std::vector<Color> out;
+    getPixels(out);
+    return out;
+}
+
+void Texture2D::getPixels(std::vector<Color>& out) const {
+    const std::size_t n = static_cast<std::size_t>(width_) * height_;
+    out.resize(n);
+    if (format_ == TextureFormat::RGBAFloat) {
+        for (std::size_t i = 0; i < n; ++i)
+            out[i] = {floats_[i * 4], floats_[i * 4 + 1], floats_[i * 4 + 2], floats_[i * 4 + 3]};
+    } else {
+        for (std::size_t i = 0; i < n; ++i)
+            out[i] = {bytes_[i * 4] / 255.0f, bytes_[i * 4 + 1] / 255.0f, bytes_[i * 4 + 2] / 255.0f, bytes_[i * 4 + 3] / 255.0f};
+    }
+}
+
+bool Texture2D::setPixels(const std::vector<Color>& pixels) {
+    if (pixels.size() != static_cast<std::size_t>(width_) * height_) return false;
+    for (int y = 0; y < height_; ++y)
+        for (int x = 0; x < width_; ++x) setPixel(x, y, pixels[static_cast<std::size_t>(y) * width_ + x]);
+    return true;
+}
+
+void Texture2D::fill(const Color& c) {
+    for (int y = 0; y < height_; ++y)
+        for (int x = 0; x < width_; ++x) setPixel(x, y, c);
+}
+
+bool Texture2D::readPixels(int x, int y, int w, int h, int destX, int destY) {
+    RenderTexture* source = Graphics::activeRenderTarget();
+    if (!source || !GraphicsDevice::available() || w <= 0 || h <= 0) return false;
+    if (x < 0 || y < 0 || x + w > source->width() || y + h > source->height()) return false;
+    if (destX < 0 || destY < 0 || destX + w > width_ || destY + h > height_) return false;
+    if (!source->isCreated() && !source->create()) return false;
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, source->framebuffer());
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glPixelStorei(GL_PACK_ROW_LENGTH, width_);
+    const std::size_t offset = (static_cast<std::size_t>(destY) * width_ + destX) * 4;
+    if (format_ == TextureFormat::RGBAFloat) glReadPixels(x, y, w, h, GL_RGBA, GL_FLOAT, floats_.data() + offset);
+    else glReadPixels(x, y, w, h, GL_RGBA, GL_UNSIGNED_BYTE, bytes_.data() + offset);
+    glPixelStorei(GL_PACK_ROW_LENGTH, 0);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+    return true;
+}
+
+std::shared_ptr<Texture2D> Texture2D::loadPNG(const std::string& path, std::string& error) {
+    int w = 0, h = 0, channels = 0;
+    stbi_set_flip_vertically_on_load(1);
+    stbi_uc* data = stbi_load(path.c_str(), &w, &h, &channels, 4);
+    if (!data) {
+        error = path + ": not a readable PNG (" + (stbi_failure_reason() ? stbi_failure_reason() : "unknown") + ")";
+        return nullptr;
+    }
+    auto tex = std::make_shared<Texture2D>(w, h, TextureFormat::RGBA8, path);
+    std::copy(data, data + static_cast<std::size_t>(w) * h * 4, tex->bytes_.begin());
+    stbi_image_free(data);
+    tex->apply();
+    return tex;
+}
+
+bool Texture2D::savePNG(const std::string& path, std::string& error, bool withAlpha) const {
+    if (width_ == 0 || height_ == 0) {
+        error = path + ": the texture is empty";
+        return false;
+    }
+    const int channels = withAlpha ? 4 : 3;
+    std::vector<std::uint8_t> out(static_cast<std::size_t>(width_) * height_ * channels);
+    for (int y = 0; y < height_; ++y) {
+        for (int x = 0; x < width_; ++x) {
+            const Color c = getPixel(x, y);
+            // PNG rows run from the top.
+            std::uint8_t* p = &out[(static_cast<std::size_t>(height_ - 1 - y) * width_ + x) * channels];
+            p[0] = toByte(c.r); p[1] = toByte(c.g); p[2] = toByte(c.b);
+            if (withAlpha) p[3] = toByte(c.a);
+        }
+    }
+    if (!stbi_write_png(path.c_str(), width_, height_, channels, out.data(), width_ * channels)) {
+        error = path + ": could not write the PNG file";
+        return false;
+    }
+    return true;
+}
+
+const std::shared_ptr<Texture2D>& Texture2D::blackTexture() {
+    static const auto black = makeFilled("Black", Color::clear());
+    return black;
+}
+
+const std::shared_ptr<Texture2D>& Texture2D::whiteTexture() {
+    static const auto white = makeFilled("White", Color::white());
+    return white;
+}
+
+unsigned Texture2D::bindForSampling() const {
+    if (!GraphicsDevice::available()) return 0;
+    if (glName_ && !GraphicsDevice::owns(glContext_)) glName_ = 0; // made in a context that is gone
+    if (!glName_) {
+        glGenTextures(1, &glName_);
+        glContext_ = GraphicsDevice::context();
+        gpuDirty_ = true;
+        samplerDirty_ = true;
+    }
+    glBindTexture(GL_TEXTURE_2D, glName_);
+    if (gpuDirty_) {
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+        if (format_ == TextureFormat::RGBAFloat)
+            glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA32F, width_, height_, 0, GL_RGBA, GL_FLOAT, floats_.data());
+        else
+            glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width_, height_, 0, GL_RGBA, GL_UNSIGNED_BYTE, bytes_.data());
+        gpuDirty_ = false;
+    }
+    applySampler();
+    return glName_;
+}
+
+} // namespace engine

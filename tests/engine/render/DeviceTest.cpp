@@ -1,0 +1,188 @@
+// Render targets, blits, read-back and materials on the real GL path (headless Mesa).
+#include "engine/core/Log.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/Material.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/Shader.h"
+#include "engine/render/Texture2D.h"
+#include "support/GLTest.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+
+using namespace engine;
+
+namespace {
+
+// A 2 × 2 picture whose four texels differ, to catch flips and channel mix-ups.
+std::shared_ptr<Texture2D> quadrants() {
+    auto t = std::make_shared<Texture2D>(2, 2, TextureFormat::RGBAFloat, "quadrants");
+    t->setPixel(0, 0, {1, 0, 0, 1});     // bottom left
+    t->setPixel(1, 0, {0, 1, 0, 0.5f});  // bottom right
+    t->setPixel(0, 1, {0, 0, 1, 0.25f}); // top left
+    t->setPixel(1, 1, {1, 1, 1, 0});     // top right
+    t->apply();
+    return t;
+}
+
+void expectColor(const Color& got, const Color& want, float tol = 1e-3f) {
+    EXPECT_NEAR(got.r, want.r, tol);
+    EXPECT_NEAR(got.g, want.g, tol);
+    EXPECT_NEAR(got.b, want.b, tol);
+    EXPECT_NEAR(got.a, want.a, tol);
+}
+
+} // namespace
+
+using RenderTargetTest = GLTest;
+
+TEST_F(RenderTargetTest, copyKeepsRowsFromTheBottomInEveryFormat) {
+    struct Case {
+        RenderTextureFormat format;
+        Color bottomRight; // what the target's channels keep of (0, 1, 0, 0.5); missing ones read 0 and alpha 1
+    };
+    const Case cases[] = {
+        {RenderTextureFormat::RGBAHalf, {0, 1, 0, 0.5f}},
+        {RenderTextureFormat::RGHalf, {0, 1, 0, 1}},
+        {RenderTextureFormat::RHalf, {0, 0, 0, 1}},
+    };
+    auto source = quadrants();
+    source->setFilterMode(FilterMode::Point);
+    for (const Case& c : cases) {
+        RenderTexture rt(2, 2, c.format, "copy");
+        ASSERT_TRUE(Graphics::blit(*source, rt));
+        auto back = testgl::readBack(rt);
+        expectColor(back->getPixel(1, 0), c.bottomRight);
+        EXPECT_NEAR(back->getPixel(0, 0).r, 1.0f, 1e-3f); // bottom left stays red
+        EXPECT_NEAR(back->getPixel(0, 1).r, 0.0f, 1e-3f);
+    }
+}
+
+TEST_F(RenderTargetTest, halfFloatTargetsKeepValuesOutsideZeroToOne) {
+    std::string error;
+    auto shader = Shader::fromSource(R"(@shader "Test/Constant"
+@fragment
+uniform vec4 value;
+@pass FILL
+void main() { fragColor = value; }
+)", "constant", error);
+    ASSERT_TRUE(shader) << error;
+    Material m(shader);
+    m.setVector("value", {-250.5f, 3.0f, 0.125f, 1.0f});
+    RenderTexture rt(4, 4, RenderTextureFormat::RGBAHalf);
+    ASSERT_TRUE(Graphics::blit(rt, m, 0));
+    expectColor(testgl::readBack(rt)->getPixel(2, 3), {-250.5f, 3.0f, 0.125f, 1.0f});
+}
+
+TEST_F(RenderTargetTest, builtInBlackIsZeroInAllFourChannels) {
+    RenderTexture rt(8, 8, RenderTextureFormat::RGBAHalf);
+    Graphics::clear(rt, {1, 1, 1, 1});
+    ASSERT_TRUE(Graphics::blit(*Texture2D::blackTexture(), rt));
+    for (const Color& c : testgl::readBack(rt)->getPixels()) expectColor(c, {0, 0, 0, 0});
+}
+
+TEST_F(RenderTargetTest, readPixelsCopiesARectangleToAnOffset) {
+    RenderTexture rt(4, 4, RenderTextureFormat::RGBAHalf);
+    Graphics::clear(rt, {0.5f, 0.25f, 1, 1});
+    Texture2D into(8, 8, TextureFormat::RGBAFloat);
+    Graphics::setActiveRenderTarget(&rt);
+    EXPECT_TRUE(into.readPixels(1, 1, 2, 3, 5, 4));
+    EXPECT_FALSE(into.readPixels(0, 0, 4, 4, 6, 6)); // does not fit the texture
+    Graphics::setActiveRenderTarget(nullptr);
+    EXPECT_FALSE(into.readPixels(0, 0, 1, 1, 0, 0)); // no active target
+    expectColor(into.getPixel(5, 4), {0.5f, 0.25f, 1, 1});
+    expectColor(into.getPixel(6, 6), {0.5f, 0.25f, 1, 1});
+    expectColor(into.getPixel(4, 4), {0, 0, 0, 0});
+    expectColor(into.getPixel(5, 7), {0, 0, 0, 0});
+}
+
+using MaterialTest = GLTest;
+
+TEST_F(MaterialTest, uniformsOfEveryKindReachThePass) {
+    std::string error;
+    auto shader = Shader::fromSource(R"(@shader "Test/Uniforms"
+@fragment
+uniform float scale;
+uniform vec2 offset;
+uniform vec4 tint;
+uniform sampler2D picture;
+@pass MIX
+void main() { fragColor = texture(picture, vUv) * tint * scale + vec4(offset, 0.0, 0.0); }
+)", "uniforms", error);
+    ASSERT_TRUE(shader) << error;
+    Material m(shader);
+    auto white = std::make_shared<Texture2D>(1, 1, TextureFormat::RGBA8);
+    white->fill(Color::white());
+    white->apply();
+    m.setFloat("scale", 0.5f);
+    m.setVector("offset", {0.25f, -1.0f, 99.0f, 99.0f}); // only x, y reach a vec2
+    m.setColor("tint", Color{1, 0.5f, 0, 1});
+    m.setTexture("picture", white);
+    m.setFloat("unused", 3.0f);                           // kept, ignored by the pass
+    RenderTexture rt(2, 2, RenderTextureFormat::RGBAHalf);
+    ASSERT_TRUE(Graphics::blit(rt, m, 0));
+    expectColor(testgl::readBack(rt)->getPixel(0, 0), {0.75f, -0.75f, 0, 0.5f});
+    EXPECT_FLOAT_EQ(m.getFloat("unused"), 3.0f);
+    EXPECT_EQ(m.getTexture("picture"), white);
+}
+
+TEST_F(MaterialTest, cloneIsIndependentOfTheOriginal) {
+    Material original(Shader::find("Hidden/Blit"), "Mug");
+    original.setColor(Color{1, 0, 0, 1});
+    auto copy = original.clone();
+    copy->setColor(Color::white());
+    copy->setMainTexture(Texture2D::whiteTexture());
+    EXPECT_EQ(copy->name(), "Mug (Instance)");
+    EXPECT_EQ(original.color(), (Color{1, 0, 0, 1}));
+    EXPECT_EQ(original.mainTexture(), nullptr);
+    EXPECT_EQ(copy->shader(), original.shader());
+}
+
+using ShaderTest = GLTest;
+
+TEST_F(ShaderTest, foundByNameWithNamedPasses) {
+    auto shader = Shader::find("Hidden/Blit");
+    ASSERT_TRUE(shader);
+    EXPECT_EQ(Shader::find("Hidden/Blit"), shader); // loaded once
+    EXPECT_EQ(shader->findPass("COPY"), 0);
+    EXPECT_EQ(shader->findPass("NOPE"), -1);
+    LogCapture log;
+    EXPECT_EQ(Shader::find("Hidden/Missing"), nullptr);
+    EXPECT_EQ(log.count("Hidden/Missing"), 1);
+}
+
+TEST_F(ShaderTest, aPassThatDoesNotCompileDrawsNothingAndSaysWhere) {
+    std::string error;
+    auto shader = Shader::fromSource("@shader \"Test/Broken\"\n@pass BAD\nvoid main() { fragColor = nope; }\n",
+                                     "broken.shader", error);
+    ASSERT_TRUE(shader) << error;
+    LogCapture log;
+    EXPECT_FALSE(shader->compile(error));
+    EXPECT_NE(error.find("broken.shader, pass BAD"), std::string::npos) << error;
+    Material m(shader);
+    RenderTexture rt(2, 2, RenderTextureFormat::RHalf);
+    EXPECT_FALSE(Graphics::blit(rt, m, 0));
+    EXPECT_FALSE(Graphics::blit(rt, m, 7)); // no such pass
+}
+
+TEST(TextureFile, pngRoundTripKeepsPixelsAndOrientation) {
+    const std::string path = (std::filesystem::temp_directory_path() / "pourtide-texture-test.png").string();
+    Texture2D t(3, 2, TextureFormat::RGBAFloat);
+    t.setPixel(0, 0, {1, 0, 0, 1});
+    t.setPixel(2, 1, {0, 0, 1, 0.5f});
+    t.setPixel(1, 1, {2.0f, -1.0f, 0.5f, 1}); // clamped on save
+    std::string error;
+    ASSERT_TRUE(t.savePNG(path, error)) << error;
+    auto back = Texture2D::loadPNG(path, error);
+    ASSERT_TRUE(back) << error;
+    EXPECT_EQ(back->width(), 3);
+    EXPECT_EQ(back->height(), 2);
+    expectColor(back->getPixel(0, 0), {1, 0, 0, 1}, 0.002f);
+    expectColor(back->getPixel(2, 1), {0, 0, 1, 0.5f}, 0.002f);
+    expectColor(back->getPixel(1, 1), {1, 0, 0.5f, 1}, 0.002f);
+    std::remove(path.c_str());
+    EXPECT_EQ(Texture2D::loadPNG(path, error), nullptr);
+    EXPECT_NE(error.find(path), std::string::npos);
+}
