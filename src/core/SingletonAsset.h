@@ -10,6 +10,7 @@
 #include "core/TypeName.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
+#include "engine/core/Object.h"
 #include "engine/core/Resources.h"
 
 #include <memory>
