@@ -1,0 +1,70 @@
+#include "engine/sdk/SimulatedAppEvents.h"
+
+#include "engine/core/Log.h"
+
+namespace engine {
+namespace {
+
+nlohmann::json toJson(const EventParams& parameters) {
+    nlohmann::json object = nlohmann::json::object();
+    for (const auto& [key, value] : parameters)
+        std::visit([&object, &key](const auto& v) { object[key] = v; }, value);
+    return object;
+}
+
+} // namespace
+
+SimulatedAppEvents::SimulatedAppEvents(SimulatedAppEventsOptions options)
+    : options_(std::move(options)), journal_(options_.logFile) {}
+
+SimulatedAppEvents& SimulatedAppEvents::install(SimulatedAppEventsOptions options) {
+    auto sdk = std::make_unique<SimulatedAppEvents>(std::move(options));
+    SimulatedAppEvents& installed = *sdk;
+    AppEvents::install(std::move(sdk));
+    return installed;
+}
+
+void SimulatedAppEvents::initialize(InitComplete onComplete) {
+    initCallbacks_.push_back(std::move(onComplete));
+    if (initializeRequested_) return;
+    initializeRequested_ = true;
+    if (!options_.manual) timers_.after(options_.initDelay, [this] { completeInitialization(!options_.initFails); });
+}
+
+void SimulatedAppEvents::completeInitialization(bool succeeded) {
+    if (succeeded) initialized_ = true;
+    auto callbacks = std::move(initCallbacks_);
+    initCallbacks_.clear();
+    for (auto& callback : callbacks)
+        if (callback) callback();
+}
+
+void SimulatedAppEvents::activateApp() {
+    if (!initialized_) return;
+    journal_.append({{"time", journalTime()}, {"event", "fb_mobile_activate_app"}});
+}
+
+void SimulatedAppEvents::logAppEvent(std::string_view name, std::optional<float> valueToSum, const EventParams& parameters) {
+    if (!initialized_) {
+        Log::debugf("app event \"{}\" dropped: the app-events SDK is not initialised", name);
+        return;
+    }
+    nlohmann::json object = {{"time", journalTime()}, {"event", name}, {"parameters", toJson(parameters)}};
+    if (valueToSum) object["valueToSum"] = *valueToSum;
+    journal_.append(std::move(object));
+}
+
+void SimulatedAppEvents::fetchDeferredAppLink(AppLinkCallback callback) {
+    appLinkRequests_.push_back(std::move(callback));
+    if (options_.manual) return;
+    timers_.after(options_.appLinkDelay, [this] { answerAppLinks({options_.deferredAppLink, {}}); });
+}
+
+void SimulatedAppEvents::answerAppLinks(const AppLinkResult& result) {
+    auto requests = std::move(appLinkRequests_);
+    appLinkRequests_.clear();
+    for (auto& callback : requests)
+        if (callback) callback(result);
+}
+
+} // namespace engine

@@ -1,0 +1,47 @@
+#include "engine/sdk/SimulatedRemoteConfig.h"
+
+#include "engine/core/Log.h"
+
+#include <nlohmann/json.hpp>
+
+#include <fstream>
+
+namespace engine {
+
+SimulatedRemoteConfig::SimulatedRemoteConfig(SimulatedRemoteConfigOptions options) : options_(std::move(options)) {
+    if (!options_.manual) timers_.after(options_.fetchDelay, [this] { fetch(); });
+}
+
+SimulatedRemoteConfig& SimulatedRemoteConfig::install(SimulatedRemoteConfigOptions options) {
+    auto service = std::make_unique<SimulatedRemoteConfig>(std::move(options));
+    SimulatedRemoteConfig& installed = *service;
+    RemoteConfig::install(std::move(service));
+    return installed;
+}
+
+std::string SimulatedRemoteConfig::getString(std::string_view key, std::string_view defaultValue) const {
+    auto it = values_.find(key);
+    return it == values_.end() ? std::string(defaultValue) : it->second;
+}
+
+void SimulatedRemoteConfig::fetch() {
+    std::ifstream in(options_.file, std::ios::binary);
+    if (options_.file.empty() || !in) {
+        fetchCompleted.emit(false, false, 404);
+        return;
+    }
+    const auto parsed = nlohmann::json::parse(in, nullptr, false);
+    if (parsed.is_discarded() || !parsed.is_object()) {
+        Log::warningf("remote configuration {}: not a JSON object of keys and texts; the last values stay",
+                      options_.file.string());
+        fetchCompleted.emit(false, false, 500);
+        return;
+    }
+    std::map<std::string, std::string, std::less<>> fetched;
+    for (const auto& [key, value] : parsed.items()) fetched[key] = value.is_string() ? value.get<std::string>() : value.dump();
+    const bool changed = fetched != values_;
+    values_ = std::move(fetched);
+    fetchCompleted.emit(true, changed, 200);
+}
+
+} // namespace engine
