@@ -33,6 +33,7 @@ void resetEngineState() {
 Application::Application() {
     assert(!g_instance && "one Application at a time");
     g_instance = this;
+    ++runId_;
     resetEngineState();
     Resources::clear();
     handlers_.reserve(16);

@@ -29,6 +29,8 @@ public:
     // The running application; there is exactly one at a time.
     static Application& instance();
     static bool exists();
+    // Tells one run of an Application from the next (assets built in one run are gone in the next).
+    static unsigned long long runId() { return runId_; }
 
     // Start-up: hooks registered here run once, in order, from `startup()`, before the first scene.
     static void addStartupHook(StartupHook hook);
@@ -67,6 +69,7 @@ private:
         PhaseHandler fn;
     };
     static inline int targetFrameRate_ = 60;
+    static inline unsigned long long runId_ = 0;
 
     Scene scene_;
     std::vector<Handler> handlers_;

@@ -1,0 +1,105 @@
+// Reading the stage records: the shipped file, and bad files failing with the field named.
+#include "scene/StageLoader.h"
+
+#include "core/GameManager.h"
+#include "core/SavedIndex.h"
+#include "engine/core/Application.h"
+#include "engine/core/Log.h"
+
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+fs::path writeTemp(const std::string& name, const std::string& text) {
+    const fs::path p = fs::temp_directory_path() / ("pourtide-stage-" + std::to_string(::getpid()) + "-" + name);
+    std::ofstream(p) << text;
+    return p;
+}
+
+const char* kGoodStage = R"({"name":"Mug","customerName":"Maya","customerPicture":"c","mesh":"m",
+  "materials":[{"mat":"Body_Paint","defaultColor":"#FFFFFF"}],"paintedMaterialNames":["Paint"],
+  "uvPositionTex":"t","targetColors":[{"color":"#FF0000","weight":1},{"color":[0,0,1,1],"weight":2}],
+  "colorTurns":[0,1],"position":[0,1,0],"previewRotation":[0,0,0],"dippingRotation":[180,0,0],
+  "faceUpRotation":[0,0,0]})";
+
+TEST(StageLoaderTest, TheShippedStagesLoadAndKeepTheirInvariants) {
+    std::string error;
+    auto stages = loadStages(fs::path(POURTIDE_SOURCE_DIR) / "assets" / "stages.json", error);
+    ASSERT_TRUE(stages) << error;
+    ASSERT_GE(stages->size(), 3u);
+    for (const auto& s : *stages) {
+        EXPECT_FALSE(s->colorTurns.empty()) << s->name();
+        for (std::size_t i = 0; i < s->targetColors.size(); ++i)
+            for (std::size_t j = i + 1; j < s->targetColors.size(); ++j)
+                EXPECT_FALSE(s->targetColors[i].color == s->targetColors[j].color) << s->name();
+    }
+}
+
+TEST(StageLoaderTest, AGoodStageReadsEveryField) {
+    std::string error;
+    auto stages = loadStages(writeTemp("good.json", std::string(R"({"stages":[)") + kGoodStage + "]}"), error);
+    ASSERT_TRUE(stages) << error;
+    const PaintableObject& s = *stages->front();
+    EXPECT_EQ(s.name(), "Mug");
+    EXPECT_EQ(s.materials[0].mat.name(), "Body_Paint");
+    EXPECT_EQ(s.targetColors[1].color, engine::Color(0, 0, 1, 1));
+    EXPECT_FLOAT_EQ(s.targetColors[1].weight, 2.0f);
+    EXPECT_EQ(s.dippingRotation.x, 180.0f);
+    EXPECT_EQ(s.scale, 1.0f);
+}
+
+TEST(StageLoaderTest, BadFilesNameTheFileTheFieldAndWhatWasExpected) {
+    auto replace = [](std::string text, const std::string& from, const std::string& to) {
+        text.replace(text.find(from), from.size(), to);
+        return std::string(R"({"stages":[)") + text + "]}";
+    };
+    struct Case { const char* name; std::string text; const char* message; };
+    const std::vector<Case> cases = {
+        {"empty.json", R"({"stages":[]})", "stages: expected at least one stage, found none"},
+        {"broken.json", "{\"stages\": [", "is not valid JSON"},
+        {"turn.json", replace(kGoodStage, "[0,1]", "[0,5]"),
+         "stages[0].colorTurns[1]: expected an index into targetColors (0 to 1), found 5"},
+        {"twin.json", replace(kGoodStage, "[0,0,1,1]", "\"#FF0000\""),
+         "stages[0].targetColors[1].color: expected a colour unlike the others"},
+        {"colour.json", replace(kGoodStage, "\"#FFFFFF\"", "\"white\""), "stages[0].materials[0].defaultColor: expected a colour"},
+        {"missing.json", replace(kGoodStage, "\"mesh\":\"m\",", ""), "stages[0].mesh: expected text, but it is missing"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string error;
+        const fs::path file = writeTemp(c.name, c.text);
+        EXPECT_FALSE(loadStages(file, error));
+        EXPECT_NE(error.find(file.string()), std::string::npos) << error;
+        EXPECT_NE(error.find(c.message), std::string::npos) << error;
+    }
+    std::string error;
+    EXPECT_FALSE(loadStages("/nonexistent/stages.json", error));
+    EXPECT_NE(error.find("cannot be read"), std::string::npos);
+}
+
+TEST(StageLoaderTest, RegisteringMakesTheGameManagerAssetWithTheStages) {
+    engine::Application app;
+    std::string error;
+    ASSERT_TRUE(registerStages(fs::path(POURTIDE_SOURCE_DIR) / "assets" / "stages.json", error)) << error;
+    EXPECT_EQ(GameManager::Instance().stageCount(), static_cast<int>(engine::Resources::loadAll<PaintableObject>("stages/").size()));
+    engine::Log::setEnabled(true);
+}
+
+TEST(SavedIndexTest, SavedIndicesComeBackIntoRange) {
+    struct Case { int index, count, fallback, wrapped, orFallback; };
+    for (Case c : {Case{7, 3, 1, 1, 1}, Case{-1, 3, 1, 2, 1}, Case{2, 3, 1, 2, 2}, Case{5, 1, 1, 0, 0},
+                   Case{4, 0, 1, 0, 0}}) {
+        SCOPED_TRACE(c.index);
+        EXPECT_EQ(wrapIndex(c.index, c.count), c.wrapped);
+        EXPECT_EQ(indexOrFallback(c.index, c.count, c.fallback), c.orFallback);
+    }
+}
+
+} // namespace
