@@ -126,7 +126,7 @@ void TweenManager::step(float deltaTime, float unscaledDeltaTime) {
         Record& record = records_[index];
         if (record.state != SlotState::Alive || record.parent != kNone) continue;
         if (record.life.expired()) {
-            record.state = SlotState::Dead;
+            markDead(index);
             continue;
         }
         if (record.paused) continue;
@@ -147,22 +147,23 @@ void TweenManager::goTo(std::uint32_t index, double elapsed) {
     Record& record = records_[index];
     if (record.state != SlotState::Alive) return;
     if (record.life.expired()) {
-        record.state = SlotState::Dead;
+        markDead(index);
         return;
     }
+    // Before its start (in its delay, or not yet reached by its sequence) a tween writes
+    // nothing; once started, a time before the start (a sequence rewinding) writes its start.
+    const bool beforeStart = elapsed - record.delay < -kTimeEpsilon;
     const double full = fullDuration(record);
     elapsed = std::clamp(elapsed, 0.0, full);
     if (full - elapsed < kTimeEpsilon) elapsed = full;
     if (record.started && elapsed == record.elapsed) return;
     record.elapsed = elapsed;
-
-    double local = elapsed - record.delay;
     if (!record.started) {
-        if (local < -kTimeEpsilon) return; // still waiting out its delay
+        if (beforeStart) return;
         record.started = true;
         if (!record.isSequence) record.channel.get()->begin(record.relative);
     }
-    local = std::max(local, 0.0);
+    const double local = std::max(elapsed - record.delay, 0.0);
 
     const bool finished = elapsed >= full;
     int loop = 0;
@@ -237,7 +238,7 @@ void TweenManager::runCompletion(std::uint32_t index) {
     // Moved out for the call: a completion may set up a new one on the same handle.
     std::function<void()> completion = std::move(record.onComplete);
     record.onComplete = nullptr;
-    if (record.parent == kNone) record.state = SlotState::Dead;
+    if (record.parent == kNone) markDead(index);
     if (completion) completion();
     if (record.parent != kNone && !record.onComplete) record.onComplete = std::move(completion);
 }
@@ -251,7 +252,14 @@ void TweenManager::kill(std::uint32_t index, bool complete) {
         if (record.loops < 0) record.loops = record.loopIndex + 1; // endless: finish this loop
         goTo(index, fullDuration(record));
     }
+    markDead(index);
+}
+
+void TweenManager::markDead(std::uint32_t index) {
+    Record& record = records_[index];
     record.state = SlotState::Dead;
+    for (const SequenceItem& item : record.items)
+        if (item.child != kNone && records_[item.child].state == SlotState::Alive) markDead(item.child);
 }
 
 int TweenManager::killAll(const Object& target, bool complete) {

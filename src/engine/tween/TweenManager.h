@@ -114,6 +114,8 @@ private:
 
     static double fullDuration(const Record& record);
     void kill(std::uint32_t index, bool complete);
+    // Ends the tween and, for a sequence, everything in it (the slots are freed at the next step).
+    void markDead(std::uint32_t index);
     // Brings the tween to `elapsed` seconds since its start, writing its value and running its
     // callbacks; a sequence moves its children along.
     void goTo(std::uint32_t index, double elapsed);
