@@ -1,0 +1,66 @@
+#include "fluid/FluidConfig.h"
+
+#include "engine/core/Resources.h"
+
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+
+#include <fstream>
+#include <memory>
+
+namespace {
+
+using Json = nlohmann::json;
+
+// Reads one optional field into `out`, checking its type and range.
+template <typename T>
+bool readField(const Json& doc, const char* field, T lo, T hi, T& out, const std::string& path, std::string& error) {
+    const auto it = doc.find(field);
+    if (it == doc.end()) return true;
+    const bool integral = std::is_integral_v<T>;
+    const bool typeOk = integral ? it->is_number_integer() : it->is_number();
+    const T value = typeOk ? it->get<T>() : T{};
+    if (!typeOk || value < lo || value > hi) {
+        error = fmt::format("{}: \"{}\" must be {} from {} to {}", path, field, integral ? "an integer" : "a number", lo, hi);
+        return false;
+    }
+    out = value;
+    return true;
+}
+
+} // namespace
+
+bool registerFluidConfig(const std::string& path, std::string& error) {
+    std::ifstream in(path);
+    if (!in) {
+        error = path + ": cannot be read";
+        return false;
+    }
+    const Json doc = Json::parse(in, nullptr, false);
+    if (doc.is_discarded() || !doc.is_object()) {
+        error = path + ": not a JSON object";
+        return false;
+    }
+    static const char* const known[] = {"simResolution", "dyeResolution", "densityDissipation", "velocityDissipation",
+                                        "pressureDissipation", "pressureItertaion", "vorticity", "splatRadius"};
+    for (const auto& [key, value] : doc.items()) {
+        bool found = false;
+        for (const char* k : known) found = found || key == k;
+        if (!found) {
+            error = fmt::format("{}: unknown field \"{}\"", path, key);
+            return false;
+        }
+    }
+    auto config = std::make_shared<FluidConfig>();
+    const bool ok = readField(doc, "simResolution", 8, 4096, config->simResolution, path, error) &&
+                    readField(doc, "dyeResolution", 8, 4096, config->dyeResolution, path, error) &&
+                    readField(doc, "densityDissipation", 0.0f, 1.0f, config->densityDissipation, path, error) &&
+                    readField(doc, "velocityDissipation", 0.0f, 1.0f, config->velocityDissipation, path, error) &&
+                    readField(doc, "pressureDissipation", 0.0f, 1.0f, config->pressureDissipation, path, error) &&
+                    readField(doc, "pressureItertaion", 0, 50, config->pressureItertaion, path, error) &&
+                    readField(doc, "vorticity", 0, 50, config->vorticity, path, error) &&
+                    readField(doc, "splatRadius", 0.0f, 1.0f, config->splatRadius, path, error);
+    if (!ok) return false;
+    engine::Resources::add<FluidConfig>("FluidConfig", std::move(config));
+    return true;
+}

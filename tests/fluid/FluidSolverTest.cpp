@@ -1,0 +1,127 @@
+// The solver checked as a solver: projection removes divergence, advection neither makes nor
+// destroys dye, and poured dye reads as the poured colour.
+#include "FluidFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+using engine::Color;
+using testgl::readBack;
+
+namespace {
+
+// RMS of the central-difference divergence over the interior, relative to the RMS speed.
+float relativeDivergence(const engine::Texture2D& v) {
+    double div2 = 0.0, speed2 = 0.0;
+    int n = 0;
+    for (int y = 1; y < v.height() - 1; ++y)
+        for (int x = 1; x < v.width() - 1; ++x) {
+            const double d = 0.5 * (v.getPixel(x + 1, y).r - v.getPixel(x - 1, y).r + v.getPixel(x, y + 1).g -
+                                    v.getPixel(x, y - 1).g);
+            const Color c = v.getPixel(x, y);
+            div2 += d * d;
+            speed2 += c.r * c.r + c.g * c.g;
+            ++n;
+        }
+    return static_cast<float>(std::sqrt(div2 / n) / std::sqrt(speed2 / n));
+}
+
+// CIE L*a*b* (D65) of an sRGB colour.
+glm::vec3 lab(const Color& c) {
+    auto linear = [](float u) { return u <= 0.04045f ? u / 12.92f : std::pow((u + 0.055f) / 1.055f, 2.4f); };
+    const float r = linear(c.r), g = linear(c.g), b = linear(c.b);
+    const float x = (0.4124f * r + 0.3576f * g + 0.1805f * b) / 0.95047f;
+    const float y = 0.2126f * r + 0.7152f * g + 0.0722f * b;
+    const float z = (0.0193f * r + 0.1192f * g + 0.9505f * b) / 1.08883f;
+    auto f = [](float t) { return t > 0.008856f ? std::cbrt(t) : 7.787f * t + 16.0f / 116.0f; };
+    return {116.0f * f(y) - 16.0f, 500.0f * (f(x) - f(y)), 200.0f * (f(y) - f(z))};
+}
+
+float deltaE(const Color& a, const Color& b) { return glm::length(lab(a) - lab(b)); }
+
+} // namespace
+
+using FluidSolver = FluidFixture;
+
+TEST_F(FluidSolver, pressureIterationsRemoveTheDivergenceOfASplat) {
+    config->vorticity = 0;
+    config->velocityDissipation = 1.0f;
+    config->pressureDissipation = 0.0f;
+    config->splatRadius = 0.2f; // a push a few texels wide, as on a full-size grid
+    float without = 0.0f, previous = 0.0f;
+    for (int iterations : {0, 20, 50}) {
+        config->pressureItertaion = iterations;
+        FluidSimulation& sim = makeTank();
+        sim.startSimulation();
+        engine::Time::setTimeScale(0.0f); // dt = 0: the step projects and advects nothing
+        sim.splat(Color::clear(), texelCentre(16, 16), {0.004f, 0.0f});
+        frames(1);
+        engine::Time::setTimeScale(1.0f);
+        const float divergence = relativeDivergence(*readBack(*sim.velocity()->get()));
+        if (iterations == 0) without = divergence;
+        else EXPECT_LT(divergence, previous * 0.7f) << iterations << " iterations";
+        previous = divergence;
+        engine::GameObject::destroy(sim.gameObject());
+        frames(1);
+    }
+    EXPECT_GT(without, 0.2f); // a push is divergent before projection
+    EXPECT_LT(previous, without * 0.35f);
+}
+
+TEST_F(FluidSolver, advectingAUniformDyeNeitherMakesNorDestroysDye) {
+    auto uniform = std::make_shared<engine::Texture2D>(2, 2);
+    uniform->fill(Color{0.8f, 0.3f, 0.5f, 1.0f});
+    uniform->apply();
+    FluidSimulation& sim = makeTank(uniform);
+    sim.startSimulation();
+    for (int i = 0; i < 30; ++i) {
+        const float t = static_cast<float>(i) * 0.2f;
+        sim.splat(Color::clear(), {0.5f + 0.3f * std::cos(t), 0.5f + 0.3f * std::sin(t)}, {0.01f, -0.01f});
+        frames(1);
+    }
+    EXPECT_GT(fieldMax(*readBack(*sim.velocity()->get())), 10.0f); // it did move
+    const auto dye = readBack(*sim.capturedRenderTexture());
+    for (const Color& c : dye->getPixels()) {
+        ASSERT_NEAR(c.r, 0.8f, 2e-3f);
+        ASSERT_NEAR(c.g, 0.3f, 2e-3f);
+        ASSERT_NEAR(c.b, 0.5f, 2e-3f);
+        ASSERT_NEAR(c.a, 1.0f, 2e-3f);
+    }
+}
+
+TEST_F(FluidSolver, aFreshSplatOnBlackReadsAsThePouredColour) {
+    const Color poured[] = {{0.91f, 0.18f, 0.22f, 1}, {0.13f, 0.55f, 0.86f, 1}, {0.98f, 0.84f, 0.12f, 1},
+                            {0.95f, 0.95f, 0.95f, 1}, {0.05f, 0.05f, 0.05f, 1}};
+    FluidSimulation& sim = makeTank();
+    sim.startSimulation();
+    for (const Color& c : poured) {
+        sim.resetRenderTextures();
+        sim.splat(c, texelCentre(16, 16), {0.01f, 0.0f});
+        frames(1); // and one step of the flow it started
+        const Color centre = readBack(*sim.capturedRenderTexture())->getPixel(16, 16);
+        EXPECT_LT(deltaE(centre, c), 5.0f) << c.r << " " << c.g << " " << c.b;
+        EXPECT_GT(centre.a, 0.99f);
+    }
+}
+
+TEST_F(FluidSolver, theWallsKeepDyeInsideTheTank) {
+    // A hard push at a wall: the velocity normal to the wall is zero in its edge texels and the
+    // dye along the wall stays where it was poured.
+    config->velocityDissipation = 1.0f;
+    FluidSimulation& sim = makeTank();
+    sim.startSimulation();
+    sim.splat(Color{0, 0, 1, 1}, texelCentre(1, 16), {0.0f, 0.0f});
+    for (int i = 0; i < 5; ++i) {
+        sim.splat(Color::clear(), texelCentre(2, 16), {-0.02f, 0.0f});
+        frames(1);
+    }
+    const auto v = readBack(*sim.velocity()->get());
+    for (int y = 0; y < 32; ++y) {
+        EXPECT_EQ(v->getPixel(0, y).r, 0.0f) << y;
+        EXPECT_EQ(v->getPixel(31, y).r, 0.0f) << y;
+        EXPECT_EQ(v->getPixel(y, 0).g, 0.0f) << y;
+        EXPECT_EQ(v->getPixel(y, 31).g, 0.0f) << y;
+    }
+    EXPECT_GT(readBack(*sim.capturedRenderTexture())->getPixel(0, 16).b, 0.9f);
+}
