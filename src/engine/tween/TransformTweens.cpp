@@ -1,6 +1,7 @@
 #include "engine/tween/TransformTweens.h"
 
 #include <cmath>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -83,58 +84,56 @@ private:
     glm::vec3 applied_{0.0f};
 };
 
+// A tween of one Transform property through its getter and setter.
+template <auto Get, auto Set, typename V>
+Tween propertyTween(Transform& transform, const V& to, float duration) {
+    Transform* t = &transform;
+    return tweenTo(transform, [t] { return V((t->*Get)()); }, [t](const V& v) { (t->*Set)(v); }, to, duration);
+}
+
+template <typename C, typename... Args>
+Tween channelTween(Transform& transform, float duration, Args&&... args) {
+    return Tween(TweenManager::instance().createTweener<C>(transform, duration, transform, std::forward<Args>(args)...));
+}
+
 } // namespace
 
 Tween tweenMove(Transform& transform, const glm::vec3& to, float duration) {
-    Transform* t = &transform;
-    return tweenTo(transform, [t] { return t->position(); }, [t](const glm::vec3& p) { t->setPosition(p); }, to,
-                   duration);
+    return propertyTween<&Transform::position, &Transform::setPosition>(transform, to, duration);
 }
 
 Tween tweenLocalMove(Transform& transform, const glm::vec3& to, float duration) {
-    Transform* t = &transform;
-    return tweenTo(transform, [t] { return t->localPosition(); },
-                   [t](const glm::vec3& p) { t->setLocalPosition(p); }, to, duration);
+    return propertyTween<&Transform::localPosition, &Transform::setLocalPosition>(transform, to, duration);
 }
 
 Tween tweenRotate(Transform& transform, const glm::vec3& eulerDegrees, float duration, RotateMode mode) {
-    return Tween(TweenManager::instance().createTweener<EulerChannel>(transform, duration, transform, false,
-                                                                       eulerDegrees, mode));
+    return channelTween<EulerChannel>(transform, duration, false, eulerDegrees, mode);
 }
 
 Tween tweenLocalRotate(Transform& transform, const glm::vec3& eulerDegrees, float duration, RotateMode mode) {
-    return Tween(TweenManager::instance().createTweener<EulerChannel>(transform, duration, transform, true,
-                                                                       eulerDegrees, mode));
+    return channelTween<EulerChannel>(transform, duration, true, eulerDegrees, mode);
 }
 
 Tween tweenRotate(Transform& transform, const glm::quat& to, float duration) {
-    Transform* t = &transform;
-    return tweenTo(transform, [t] { return t->rotation(); }, [t](const glm::quat& q) { t->setRotation(q); }, to,
-                   duration);
+    return propertyTween<&Transform::rotation, &Transform::setRotation>(transform, to, duration);
 }
 
 Tween tweenLocalRotate(Transform& transform, const glm::quat& to, float duration) {
-    Transform* t = &transform;
-    return tweenTo(transform, [t] { return t->localRotation(); },
-                   [t](const glm::quat& q) { t->setLocalRotation(q); }, to, duration);
+    return propertyTween<&Transform::localRotation, &Transform::setLocalRotation>(transform, to, duration);
 }
 
 Tween tweenScale(Transform& transform, const glm::vec3& to, float duration) {
-    Transform* t = &transform;
-    return tweenTo(transform, [t] { return t->localScale(); }, [t](const glm::vec3& s) { t->setLocalScale(s); },
-                   to, duration);
+    return propertyTween<&Transform::localScale, &Transform::setLocalScale>(transform, to, duration);
 }
 
 Tween tweenScale(Transform& transform, float to, float duration) { return tweenScale(transform, glm::vec3(to), duration); }
 
 Tween tweenBlendableMoveBy(Transform& transform, const glm::vec3& by, float duration) {
-    return Tween(
-        TweenManager::instance().createTweener<BlendableMoveChannel>(transform, duration, transform, false, by));
+    return channelTween<BlendableMoveChannel>(transform, duration, false, by);
 }
 
 Tween tweenBlendableLocalMoveBy(Transform& transform, const glm::vec3& by, float duration) {
-    return Tween(
-        TweenManager::instance().createTweener<BlendableMoveChannel>(transform, duration, transform, true, by));
+    return channelTween<BlendableMoveChannel>(transform, duration, true, by);
 }
 
 } // namespace engine

@@ -6,15 +6,17 @@
 //       .onComplete([this] { panelShown(); });
 //   engine::tweenTo(image, [&] { return image.alpha(); }, [&](float a) { image.setAlpha(a); }, 1.0f, 0.5f);
 //   engine::tweenValue(label, 0, 41, 1.0f, [&](int n) { label.setText(std::to_string(n)); });
+//   engine::tweenAlpha(image, [&] { return image.color(); }, [&](engine::Color c) { image.setColor(c); }, 1.0f, 0.5f);
 //   engine::Tween::killAll(transform);
 //
 // A handle is a small value (copy it freely). Once its tween has finished or been killed the
 // handle is inert: settings are ignored, isActive() is false. Set a tween up in the frame it is
 // made (before its first advancing step; see TweenManager.h for the timing) and before adding it
-// to a sequence. Callbacks must not replace themselves while they run.
+// to a sequence. An onUpdate callback must not set a new onUpdate on its own tween.
 //
-// Sections: [HANDLE] settings and control · [BUILDERS] tweenTo, tweenValue.
+// Sections: [HANDLE] settings and control · [BUILDERS] tweenTo, tweenValue, tweenAlpha.
 // Transform builders are in TransformTweens.h, sequences in Sequence.h.
+#include "engine/core/Color.h"
 #include "engine/core/Object.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/TweenChannel.h"
@@ -38,7 +40,8 @@ public:
     Tween& setEase(Ease ease);          // default OutQuad (sequences: Linear)
     Tween& setEase(EaseCurve curve);    // a caller-given curve instead
     Tween& setDelay(float seconds);     // once, before the first loop
-    // `loops` plays in all (1 = once, -1 = endless). Inside a sequence endless counts as once.
+    // `loops` plays in all (1 = once, -1 = endless). Inside a sequence endless counts as once;
+    // a zero-duration tween completes at its first step whatever its loops.
     Tween& setLoops(int loops, LoopType type = LoopType::Restart);
     // The given end value is an offset from the start value (read when the delay is over).
     Tween& setRelative(bool relative = true);
@@ -62,7 +65,7 @@ public:
     bool isActive() const;  // not finished, not killed, target alive
     bool isPlaying() const; // active and not paused
     float duration() const; // one loop, seconds (a sequence: its timeline); 0 when inert
-    float elapsed() const;  // seconds since it was made, delay included; 0 when inert
+    float elapsed() const;  // seconds it has run, delay included; 0 when inert
     TweenId id() const { return id_; }
 
     // Kills every tween and sequence whose target is `target` (see TweenManager::killAll).
@@ -90,6 +93,15 @@ Tween tweenTo(Object& target, Get getter, Set setter, std::type_identity_t<T> en
 template <typename T, typename OnValue>
 Tween tweenValue(Object& target, T from, std::type_identity_t<T> to, float duration, OnValue onValue) {
     return tweenTo(target, [from] { return from; }, std::move(onValue), std::move(to), duration);
+}
+
+// Tweens only the alpha of the colour read by `getColor` and written by `setColor`; red, green
+// and blue are read afresh at each step, so a colour change meanwhile is kept.
+template <typename GetColor, typename SetColor>
+Tween tweenAlpha(Object& target, GetColor getColor, SetColor setColor, float alpha, float duration) {
+    return tweenTo(
+        target, [getColor] { return Color(getColor()).a; },
+        [getColor, setColor](float a) { setColor(Color(getColor()).withAlpha(a)); }, alpha, duration);
 }
 
 } // namespace engine

@@ -8,7 +8,8 @@
 //   * A tween made during frame N (in an update, a routine, another tween's callback) is stepped
 //     in frame N's tween phase with a delta of 0: it reads its start value there (a `from` value
 //     was already written when it was made; a zero-duration tween completes there). It advances
-//     from frame N + 1 on. One made after the tween phase (lateUpdate) advances from frame N + 1.
+//     from frame N + 1 on. One made after the tween phase (lateUpdate), or before the first
+//     frame, advances in the next frame already.
 //   * The clock is a double with a 1e-5 s tolerance, so 0.5 s at 1/60 completes on the 30th
 //     advancing step, not the 31st, however the float deltas round.
 //   * A delay counts once, before the first loop; the start value is read when it is over.

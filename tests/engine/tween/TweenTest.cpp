@@ -357,12 +357,17 @@ TEST_F(TweenTest, PausedTweensHoldTheirPlace) {
 TEST_F(TweenTest, AnyValueWithALerpTweensAndIntegersRound) {
     Color color{0.2f, 0.4f, 0.6f, 0.0f};
     tweenTo(object, [&] { return color; }, [&](const Color& c) { color = c; }, color.withAlpha(1.0f), 0.5f);
+    Color faded = Color::white();
+    tweenAlpha(object, [&] { return faded; }, [&](Color c) { faded = c; }, 0.0f, 0.5f).setEase(Ease::Linear);
     std::vector<int> counts;
     tweenValue(object, 0, 41, 1.0f, [&](int n) { counts.push_back(n); }).setEase(Ease::OutSine);
     glm::vec2 size{40, 193};
     tweenTo(object, [&] { return size; }, [&](glm::vec2 s) { size = s; }, glm::vec2(840, 193), 2.0f);
-    frames(120);
+    frames(15);
+    faded.r = 0.0f; // someone recolours it mid-fade
+    frames(105);
     EXPECT_EQ(color, (Color{0.2f, 0.4f, 0.6f, 1.0f}));
+    EXPECT_EQ(faded, (Color{0.0f, 1.0f, 1.0f, 0.0f})) << "only the alpha is tweened";
     EXPECT_EQ(size, glm::vec2(840, 193));
     ASSERT_EQ(counts.size(), 60u) << "made before the first frame, it advances in every frame";
     EXPECT_EQ(counts.back(), 41);
