@@ -18,6 +18,7 @@
 #include <string>
 
 namespace engine {
+class GameObject;
 class Image;
 class Text;
 } // namespace engine
@@ -25,6 +26,12 @@ class Text;
 class LoadingCover : public engine::Component {
 public:
     static constexpr const char* OBJECT_NAME = "[PERSISTENT]LoadingCanvas";
+    // Draw order of the cover's canvas: above every screen of the game, below adverts.
+    static constexpr int SORTING_ORDER = 1000;
+
+    // The cover as the scene holds it: "[PERSISTENT]LoadingCanvas" with a full-screen canvas, a
+    // black full-screen image and the "LOADING" label, and this component (hidden at once).
+    static engine::GameObject& build();
 
     LoadingCover();
 

@@ -6,6 +6,7 @@
 // tests see the same playback as a player does. Deactivating the source stops it.
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Component.h"
+#include "engine/tween/Tween.h"
 
 #include <memory>
 
@@ -48,5 +49,11 @@ private:
     double position_ = 0.0;
     int channel_ = -1;
 };
+
+// Tweens the source's volume (the source is the target: Tween::killAll(source) stops it).
+inline Tween tweenVolume(AudioSource& source, float to, float duration) {
+    AudioSource* s = &source;
+    return tweenTo(source, [s] { return s->volume(); }, [s](float v) { s->setVolume(v); }, to, duration);
+}
 
 } // namespace engine

@@ -1,0 +1,39 @@
+#include "engine/ui/UiRaycaster.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectSpace.h"
+#include "engine/ui/RectTransform.h"
+
+#include <iterator>
+
+namespace engine {
+namespace {
+
+Graphic* hit(const RectTransform& rt, glm::vec2 p) {
+    if (!rt.gameObject().activeSelf()) return nullptr;
+    if (const Canvas* c = rt.canvas(); c && !c->enabled()) return nullptr;
+    const bool childrenReachable = !rt.clipsChildren() || RectSpace::rectangleContainsScreenPoint(rt, p);
+    if (childrenReachable) {
+        const auto& children = rt.children();
+        for (auto it = children.rbegin(); it != children.rend(); ++it)
+            if (const auto* child = dynamic_cast<const RectTransform*>(*it))
+                if (Graphic* g = hit(*child, p)) return g;
+    }
+    Graphic* g = rt.graphic();
+    if (g && g->raycastTarget() && g->enabled() && g->containsScreenPoint(p)) return g;
+    return nullptr;
+}
+
+} // namespace
+
+Graphic* UiRaycaster::raycast(glm::vec2 screenPoint) {
+    Canvas::fitRootsToScreen();
+    const auto& canvases = Canvas::drawOrder();
+    for (auto it = canvases.rbegin(); it != canvases.rend(); ++it)
+        if (Graphic* g = hit((*it)->rectTransform(), screenPoint)) return g;
+    return nullptr;
+}
+
+} // namespace engine

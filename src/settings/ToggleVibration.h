@@ -1,0 +1,27 @@
+#pragma once
+// ToggleVibration — the vibration switch of the settings panel and the process-wide flag.
+//
+// `isOn` is the haptics' own gate (a reference to it): while it is false the light-impact haptic
+// does nothing. The stored choice ("VVIOSRIONS", 1 on / 0 off, default on) is applied when a
+// ToggleVibration first runs; until then vibration is on.
+#include "engine/core/Component.h"
+#include "engine/haptics/Haptics.h"
+
+namespace engine {
+class Toggle;
+}
+
+class ToggleVibration : public engine::Component {
+public:
+    static inline bool& isOn = engine::Haptics::enabled;
+
+    // Bound to the switch's value-changed hook: stores 1 or 0 and sets the flag.
+    void toggleVibration(bool newValue);
+
+protected:
+    void awake() override;
+    void start() override;
+
+private:
+    engine::Toggle* _toggle = nullptr;
+};
