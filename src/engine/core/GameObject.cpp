@@ -53,6 +53,10 @@ void GameObject::destroy(Component& component) {
     component.gameObject().scene_->requestDestroy(component);
 }
 
+std::size_t GameObject::childCount() const { return transform_->children().size(); }
+
+GameObject& GameObject::child(std::size_t index) const { return transform_->children()[index]->gameObject(); }
+
 bool GameObject::activeInHierarchy() const {
     for (const Transform* t = transform_; t; t = t->parent())
         if (!t->gameObject().activeSelf_) return false;

@@ -68,6 +68,9 @@ public:
     template <typename T> T* getComponentInChildren(bool includeInactive = false) const;
     template <typename T> std::vector<T*> getComponentsInChildren(bool includeInactive = false) const;
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+    // The objects of the transform's direct children.
+    std::size_t childCount() const;
+    GameObject& child(std::size_t index) const;
 
     ~GameObject() override;
 
@@ -137,8 +140,8 @@ void GameObject::collectInChildren(std::vector<T*>& out, bool includeInactive, b
             if (firstOnly) return;
         }
     }
-    for (Transform* child : transform_->children()) {
-        child->gameObject().collectInChildren(out, includeInactive, firstOnly);
+    for (std::size_t i = 0; i < childCount(); ++i) {
+        child(i).collectInChildren(out, includeInactive, firstOnly);
         if (firstOnly && !out.empty()) return;
     }
 }
