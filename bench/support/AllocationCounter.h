@@ -2,6 +2,9 @@
 // Counts heap allocations made by this program: include in exactly one .cpp of a benchmark
 // program (it replaces the global operator new). Read `allocationCount()` before and after the
 // frames being measured.
+// GCC cannot see that these deletes pair with the replaced operator new below.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+
 #include <atomic>
 #include <cstddef>
 #include <cstdlib>
