@@ -1,0 +1,153 @@
+#include "engine/render/Renderer.h"
+
+#include "engine/core/Application.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/GraphicsDevice.h"
+#include "engine/render/Light.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/render/Window.h"
+
+#include <epoxy/gl.h>
+#include <glm/gtc/type_ptr.hpp>
+#include <glm/mat3x3.hpp>
+
+#include <algorithm>
+
+namespace engine {
+namespace {
+
+struct FrameUniforms {
+    int objectToWorld = Shader::propertyToID("_ObjectToWorld");
+    int matrixVP = Shader::propertyToID("_MatrixVP");
+    int normalMatrix = Shader::propertyToID("_NormalMatrix");
+    int lightDirection = Shader::propertyToID("_LightDirection");
+    int lightColor = Shader::propertyToID("_LightColor");
+    int ambientColor = Shader::propertyToID("_AmbientColor");
+};
+
+const FrameUniforms& frameUniforms() {
+    static const FrameUniforms u;
+    return u;
+}
+
+struct Lighting {
+    glm::vec3 towardsLight{0.3f, 0.9f, -0.3f};
+    Color color = Color::white();
+};
+
+Lighting sceneLight() {
+    Lighting l;
+    l.towardsLight = glm::normalize(l.towardsLight);
+    for (Light* light : Scene::active().findObjectsOfType<Light>()) {
+        if (!light->enabled()) continue;
+        l.towardsLight = -light->transform().forward();
+        l.color = {light->color.r * light->intensity, light->color.g * light->intensity, light->color.b * light->intensity, 1.0f};
+        break;
+    }
+    return l;
+}
+
+void setMatrix(const Shader& shader, int pass, int id, const glm::mat4& m) {
+    const Shader::Uniform u = shader.uniform(pass, id);
+    if (u.location >= 0 && u.type == GL_FLOAT_MAT4) glUniformMatrix4fv(u.location, 1, GL_FALSE, glm::value_ptr(m));
+}
+
+void setMatrix(const Shader& shader, int pass, int id, const glm::mat3& m) {
+    const Shader::Uniform u = shader.uniform(pass, id);
+    if (u.location >= 0 && u.type == GL_FLOAT_MAT3) glUniformMatrix3fv(u.location, 1, GL_FALSE, glm::value_ptr(m));
+}
+
+void setVector(const Shader& shader, int pass, int id, const glm::vec4& v) {
+    const Shader::Uniform u = shader.uniform(pass, id);
+    if (u.location < 0) return;
+    if (u.type == GL_FLOAT_VEC3) glUniform3f(u.location, v.x, v.y, v.z);
+    if (u.type == GL_FLOAT_VEC4) glUniform4f(u.location, v.x, v.y, v.z, v.w);
+}
+
+void drawSky(const Camera& camera) {
+    const auto& sky = RenderSettings::skybox();
+    if (camera.clear == CameraClear::Sky && sky && sky->apply(0)) {
+        glDisable(GL_DEPTH_TEST);
+        glDepthMask(GL_FALSE);
+        Graphics::bindFullScreenGeometry();
+        glDrawArrays(GL_TRIANGLES, 0, 3);
+        glDepthMask(GL_TRUE);
+    }
+}
+
+void drawMeshes(const Camera& camera) {
+    const FrameUniforms& u = frameUniforms();
+    const glm::mat4 vp = camera.projectionMatrix() * camera.viewMatrix();
+    const Lighting light = sceneLight();
+    const Color ambient = RenderSettings::ambientLight();
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDisable(GL_CULL_FACE); // thin surfaces (the tank's liquid) are seen from either side
+    for (MeshRenderer* renderer : Scene::active().findObjectsOfType<MeshRenderer>()) {
+        if (!renderer->enabled() || !renderer->isVisibleTo(camera.cullingMask)) continue;
+        const MeshFilter* filter = renderer->getComponent<MeshFilter>();
+        if (!filter || !filter->mesh()) continue;
+        const Mesh& mesh = *filter->mesh();
+        const glm::mat4 model = renderer->transform().localToWorldMatrix();
+        const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(model)));
+        const auto& materials = renderer->sharedMaterials();
+        const int count = std::min(mesh.subMeshCount(), static_cast<int>(materials.size()));
+        for (int i = 0; i < count; ++i) {
+            const Material* material = materials[static_cast<std::size_t>(i)].get();
+            if (!material || !material->apply(0)) continue;
+            const Shader& shader = *material->shader();
+            setMatrix(shader, 0, u.objectToWorld, model);
+            setMatrix(shader, 0, u.matrixVP, vp);
+            setMatrix(shader, 0, u.normalMatrix, normalMatrix);
+            setVector(shader, 0, u.lightDirection, glm::vec4(light.towardsLight, 0.0f));
+            setVector(shader, 0, u.lightColor, {light.color.r, light.color.g, light.color.b, 1.0f});
+            setVector(shader, 0, u.ambientColor, {ambient.r, ambient.g, ambient.b, 1.0f});
+            mesh.draw(i);
+        }
+    }
+    glBindVertexArray(0);
+}
+
+} // namespace
+
+int Renderer::install(Application& app) { return app.addPhaseHandler(FramePhase::Render3D, [] { renderAll(); }); }
+
+void Renderer::render(Camera& camera) {
+    if (!GraphicsDevice::available()) return;
+    glm::ivec2 viewport;
+    if (const auto& target = camera.targetTexture()) {
+        const unsigned fbo = target->framebuffer();
+        if (!fbo) return;
+        glBindFramebuffer(GL_FRAMEBUFFER, fbo);
+        viewport = {target->width(), target->height()};
+    } else {
+        Window* window = Window::current();
+        if (!window) return;
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        viewport = window->drawableSize();
+    }
+    glViewport(0, 0, viewport.x, viewport.y);
+    glDisable(GL_BLEND);
+    glDisable(GL_SCISSOR_TEST);
+    const Color bg = camera.backgroundColor;
+    glClearColor(bg.r, bg.g, bg.b, 1.0f);
+    glDepthMask(GL_TRUE);
+    glClear((camera.clear == CameraClear::Nothing ? 0 : GL_COLOR_BUFFER_BIT) | GL_DEPTH_BUFFER_BIT);
+    drawSky(camera);
+    drawMeshes(camera);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+void Renderer::renderAll() {
+    std::vector<Camera*> cameras = Scene::active().findObjectsOfType<Camera>();
+    std::erase_if(cameras, [](const Camera* c) { return !c->enabled(); });
+    std::stable_sort(cameras.begin(), cameras.end(), [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+    for (Camera* c : cameras) render(*c);
+}
+
+} // namespace engine
