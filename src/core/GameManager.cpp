@@ -29,8 +29,11 @@ void GameManager::BehaviourAwake() {
     gameState.setValue(GameState::TITLE);
     currentStep.setValue(0);
     coinManager = std::make_unique<Coin>();
-    // A saved stage beyond the list (the list was shortened, or the value damaged) wraps round.
-    stageNumber = wrapIndex(engine::Prefs::getInt(PrefKey::stage, 0), stageCount());
+    // A saved stage beyond the list (the list was shortened, or the value damaged) wraps round,
+    // and goes back to the store in range, so the store always holds a playable stage.
+    const int saved = engine::Prefs::getInt(PrefKey::stage, 0);
+    stageNumber = wrapIndex(saved, stageCount());
+    if (!engine::Prefs::hasKey(PrefKey::stage) || saved != stageNumber) engine::Prefs::setInt(PrefKey::stage, stageNumber);
 }
 
 engine::Routine GameManager::delayedProceed() {

@@ -68,6 +68,7 @@ TEST_F(GameManagerTest, SavedStageOutsideTheListIsBroughtIntoRange) {
         manager->setPaintableObjects({stage("a", {0}), stage("b", {0}), stage("c", {0})});
         manager->BehaviourAwake();
         EXPECT_EQ(manager->stageNumber, c.expected);
+        EXPECT_EQ(engine::Prefs::getInt(PrefKey::stage, -9), c.expected) << "saved back in range";
     }
 }
 
