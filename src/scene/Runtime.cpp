@@ -1,13 +1,19 @@
 #include "scene/Runtime.h"
 
 #include "core/GameManager.h"
+#include "engine/audio/SoundBank.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/input/Input.h"
 #include "engine/platform/Prefs.h"
 #include "engine/platform/PrefsStore.h"
 #include "engine/platform/Settings.h"
+#include "engine/render/Shader.h"
 #include "engine/render/Window.h"
+#include "engine/ui/Font.h"
+#include "engine/ui/UiEventSystem.h"
+#include "engine/ui/UiRenderer.h"
 #include "scene/AssetPaths.h"
 #include "scene/GameStartup.h"
 #include "scene/SceneCatalog.h"
@@ -107,6 +113,12 @@ int runPourtide(const CommandLine& options) {
         });
         app.addPhaseHandler(engine::FramePhase::Render3D, [&] { window->beginFrame(0.0f, 0.0f, 0.0f); });
         // ---- engine layers install their phase handlers here ----
+        engine::Shader::addSearchPath((assets / "shaders").string());
+        engine::Font::addSearchPath((assets / "fonts").string());
+        engine::Input::install(app);
+        engine::UiEventSystem::install(app); // after Input: it listens to the fingers
+        engine::UiRenderer::install(app);    // after the 3D pass: the UI is drawn last
+        engine::SoundBank::load();
 
         long long frame = 0;
         SceneContext context;

@@ -1,11 +1,13 @@
 #include "scene/SceneCatalog.h"
 
 #include "scene/GameScene.h"
+#include "scene/UiGalleryScene.h"
 
 // One line per scene; each scene's builder lives in its own file in this folder.
 const std::vector<SceneEntry>& sceneCatalog() {
     static const std::vector<SceneEntry> scenes = {
         {"game", "the game: title, order, pour, dip, results", buildGameScene},
+        {"ui-gallery", "the UI's pieces with the loading cover half faded in", buildUiGalleryScene},
     };
     return scenes;
 }

@@ -78,10 +78,16 @@ std::shared_ptr<Sprite> UiSprites::softShadow(int radius, int blur) {
 }
 
 std::shared_ptr<Sprite> UiSprites::verticalFade() {
-    static const auto sprite = paint("vertical fade", 4, 128, glm::vec4(0.0f), [](glm::vec2 p) {
-        const float t = (p.y + 64.0f) / 128.0f;
-        return t * t;
-    });
+    static const auto sprite = [] {
+        auto s = paint("vertical fade", 4, 130, glm::vec4(0.0f), [](glm::vec2 p) {
+            const float t = std::clamp((p.y + 64.0f) / 128.0f, 0.0f, 1.0f);
+            return t * t;
+        });
+        // Sample inside the ramp only: its edges would blend with the atlas gutter when stretched.
+        s->pixelRect.min += glm::vec2(1.0f, 1.0f);
+        s->pixelRect.size -= glm::vec2(2.0f, 2.0f);
+        return s;
+    }();
     return sprite;
 }
 
