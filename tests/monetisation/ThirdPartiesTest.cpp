@@ -6,6 +6,7 @@
 #include "engine/core/Scene.h"
 #include "engine/platform/TempDir.h"
 #include "monetisation/ThirdParties.h"
+#include "monetisation/ThirdPartiesSetup.h"
 #include "reporting/EveryDay.h"
 
 using engine::AdKind;
@@ -19,6 +20,7 @@ TEST_F(Hub, InstanceFindsOrMakesExactlyOnePersistentFacade) {
     EXPECT_EQ(&ThirdParties::instance(), &facade);
     EXPECT_EQ(facade.gameObject().name(), "[PERSISTENT]ThirdParties");
     EXPECT_TRUE(facade.gameObject().isPersistent());
+    addThirdParties(); // as the game scene does: the facade is found, not made again
     EXPECT_EQ(app->scene().findObjectsOfType<ThirdParties>().size(), 1u);
     EXPECT_EQ(facade.getRetention(), 0) << "no day count before its first frame";
     EXPECT_EQ(facade.rewardedAdUnit(), "android-rewarded");
