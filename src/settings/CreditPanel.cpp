@@ -1,0 +1,5 @@
+#include "settings/CreditPanel.h"
+
+#include "engine/core/GameObject.h"
+
+void CreditPanel::destroyCredit() { engine::GameObject::destroy(gameObject()); }

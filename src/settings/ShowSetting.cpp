@@ -1,0 +1,26 @@
+#include "settings/ShowSetting.h"
+
+#include "engine/tween/TransformTweens.h"
+#include "engine/ui/UiTweens.h"
+
+using namespace engine;
+
+void ShowSetting::showSetting() {
+    _onShow.invoke();
+    if (_bg) {
+        _bg->setColor(Color(0.0f, 0.0f, 0.0f, 0.0f));
+        tweenFade(*_bg, BG_ALPHA, 0.25f).setEase(Ease::OutSine);
+    }
+    if (_paperRT) {
+        _paperRT->setLocalScale({1.0f, 0.0f, 1.0f});
+        tweenScale(*_paperRT, glm::vec3(1.0f), 0.25f).setDelay(0.05f).setEase(Ease::OutBack).onComplete([this] {
+            if (_coverImage) _coverImage->setRaycastTarget(false);
+        });
+    }
+}
+
+void ShowSetting::closeSetting() {
+    if (_bg) tweenFade(*_bg, 0.0f, 0.25f).setDelay(0.05f).setEase(Ease::InSine).onComplete([this] { _onClose.invoke(); });
+    if (_paperRT) tweenScale(*_paperRT, glm::vec3(1.0f, 0.0f, 1.0f), 0.25f).setEase(Ease::InSine);
+    if (_coverImage) _coverImage->setRaycastTarget(true);
+}
