@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/sdk/SimulatedAdMediation.h"
+#include "engine/sdk/SimulatedAdScreen.h"
 #include "engine/sdk/SimulatedAppEvents.h"
 #include "engine/sdk/SimulatedAttribution.h"
 #include "engine/sdk/SimulatedRemoteConfig.h"
@@ -38,6 +39,7 @@ void installDesktopSdks(const Settings& settings, const std::filesystem::path& d
     ads.autoClose = settings.getBool("sim.ads.autoClose", ads.autoClose);
     ads.seed = static_cast<std::uint32_t>(settings.getInt("sim.ads.seed", static_cast<int>(ads.seed)));
     SimulatedAdMediation::install(ads);
+    SimulatedAdScreen::add();
 
     SimulatedAppEventsOptions appEvents;
     appEvents.logFile = dataDir / AppEventsLogName;

@@ -1,7 +1,7 @@
 #pragma once
 // The desktop build's SDKs: installs the simulations, shaped by the `sim.*` settings, with their
-// logs in the data directory. The app calls this once the Application exists, before the first
-// scene.
+// logs in the data directory, and the advert screen (SimulatedAdScreen). The app calls this once
+// the Application exists, before the first scene.
 //
 //   sim.ads.initDelay, sim.ads.loadDelay            seconds (0.5, 2)
 //   sim.ads.fillRate, sim.ads.failureRate           chances 0..1 (1, 0)

@@ -179,6 +179,12 @@ bool SimulatedAdMediation::bannerVisible(std::string_view adUnitId) const {
     return u && u->state == SimulatedAdState::Ready && u->bannerShown;
 }
 
+bool SimulatedAdMediation::anyBannerVisible() const {
+    for (const auto& [key, u] : units_)
+        if (key.first == AdKind::Banner && u.state == SimulatedAdState::Ready && u.bannerShown) return true;
+    return false;
+}
+
 std::optional<BannerPosition> SimulatedAdMediation::bannerPosition(std::string_view adUnitId) const {
     const Unit* u = findUnit(AdKind::Banner, adUnitId);
     return u ? u->position : std::nullopt;

@@ -6,7 +6,7 @@
 // rate, a shown full-screen advert covers the screen with a countdown and a close button (a
 // rewarded one grants its reward when the countdown ends, not when closed early), and the
 // banner sits at the bottom centre while loaded and shown. What the player sees is drawn by
-// SimulatedAdScreen from the state here.
+// SimulatedAdScreen from the state here; its close button calls close().
 //
 // Tests make one with `manual = true` and drive it: nothing then answers by itself, and
 // makeReady / failLoad / completeInitialization / grantReward / close say what happens.
@@ -91,6 +91,8 @@ public:
     const std::optional<Showing>& showing() const { return showing_; }
     // Loaded and shown: the banner is on screen, at its position.
     bool bannerVisible(std::string_view adUnitId) const;
+    // Whether any banner is on screen.
+    bool anyBannerVisible() const;
     std::optional<BannerPosition> bannerPosition(std::string_view adUnitId) const;
     bool consent() const { return consent_; }
     const std::string& sdkKey() const { return sdkKey_; }
