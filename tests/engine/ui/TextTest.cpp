@@ -1,0 +1,68 @@
+#include "UiFixture.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiBatch.h"
+
+using namespace engine;
+
+namespace {
+
+struct TextFixture : UiFixture {
+    TextFixture() {
+        Font::addSearchPath(std::string(POURTIDE_ASSETS_DIR) + "/fonts");
+        Font::addSearchPath("/usr/share/fonts/truetype/quicksand");
+        Font::addSearchPath("/usr/share/fonts/truetype/dejavu");
+    }
+    Text& label(const char* s, glm::vec2 box) {
+        auto& rt = RectTransform::create("Label", canvas);
+        rt.setSizeDelta(box);
+        auto& t = rt.gameObject().addComponent<Text>();
+        t.setFontSize(48.0f);
+        t.setText(s);
+        return t;
+    }
+};
+
+TEST_F(TextFixture, TheFaceIsFound) { ASSERT_NE(Font::regular(), nullptr); }
+
+TEST_F(TextFixture, PreferredWidthGrowsWithTheTextAndWrappingBreaksAtSpaces) {
+    Text& a = label("Mia", {2000, 100});
+    Text& b = label("Mia Wallace", {2000, 100});
+    EXPECT_GT(a.preferredWidth(), 40.0f);
+    EXPECT_GT(b.preferredWidth(), a.preferredWidth() * 2.0f);
+    EXPECT_EQ(b.lineCount(), 1);
+
+    Text& wrapped = label("one two three four five six", {260, 600});
+    EXPECT_GE(wrapped.lineCount(), 3);
+    EXPECT_GT(wrapped.preferredHeight(), 2.5f * 48.0f);
+    wrapped.setWrap(false);
+    EXPECT_EQ(wrapped.lineCount(), 1);
+    wrapped.setText("line\nbreak");
+    EXPECT_EQ(wrapped.lineCount(), 2);
+}
+
+TEST_F(TextFixture, LettersAreRasterisedAtTheSizeTheyAreShown) {
+    Text& t = label("Hi", {400, 100});
+    UiBatch batch;
+    auto glyphHeight = [&](float pixelScale) {
+        batch.begin({540, 960}, {540, 960});
+        t.populate(batch, glm::mat4(1.0f), pixelScale);
+        batch.end();
+        return Font::regular()->glyph(U'H', static_cast<int>(std::lround(48.0f * pixelScale))).cell.height;
+    };
+    const int half = glyphHeight(0.5f), full = glyphHeight(1.0f);
+    EXPECT_EQ(batch.quadCount(), 2);
+    EXPECT_NEAR(full, 2 * half, 2) << "twice the screen scale, twice the pixels";
+}
+
+TEST_F(TextFixture, MalformedUtf8StillDraws) {
+    Text& t = label("ok \xff\xfe end", {1000, 100});
+    UiBatch batch;
+    batch.begin({540, 960}, {540, 960});
+    t.populate(batch, glm::mat4(1.0f), 0.5f);
+    batch.end();
+    EXPECT_GE(batch.quadCount(), 6);
+}
+
+} // namespace
