@@ -9,11 +9,6 @@ using namespace engine;
 namespace {
 
 struct TextFixture : UiFixture {
-    TextFixture() {
-        Font::addSearchPath(std::string(POURTIDE_ASSETS_DIR) + "/fonts");
-        Font::addSearchPath("/usr/share/fonts/truetype/quicksand");
-        Font::addSearchPath("/usr/share/fonts/truetype/dejavu");
-    }
     Text& label(const char* s, glm::vec2 box) {
         auto& rt = RectTransform::create("Label", canvas);
         rt.setSizeDelta(box);

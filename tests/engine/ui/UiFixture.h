@@ -5,6 +5,7 @@
 #include "engine/input/Input.h"
 #include "engine/input/Screen.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Font.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiEventSystem.h"
@@ -17,6 +18,9 @@ struct UiFixture : ::testing::Test {
 
     UiFixture() {
         engine::Screen::setSize({540.0f, 960.0f});
+        engine::Font::addSearchPath(std::string(POURTIDE_ASSETS_DIR) + "/fonts");
+        engine::Font::addSearchPath("/usr/share/fonts/truetype/quicksand");
+        engine::Font::addSearchPath("/usr/share/fonts/truetype/dejavu");
         engine::Input::install(app);
         engine::UiEventSystem::install(app);
         canvas = &makeCanvas("Canvas", 0);
