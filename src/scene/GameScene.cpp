@@ -1,3 +1,7 @@
 #include "scene/GameScene.h"
 
-void buildGameScene(SceneContext&) {}
+#include "monetisation/ThirdPartiesSetup.h"
+
+void buildGameScene(SceneContext&) {
+    addThirdParties();
+}
