@@ -125,12 +125,7 @@ int runPourtide(const CommandLine& options) {
         context.headless = options.headless;
         context.bot = options.bot;
         context.scriptPath = options.script;
-        bool lastFrame = false;
-        app.addPhaseHandler(engine::FramePhase::Present, [&] {
-            if (lastFrame && !options.screenshot.empty() && !context.screenshot)
-                exitCode = fail("--screenshot of the window is not available yet");
-            window->present();
-        });
+        app.addPhaseHandler(engine::FramePhase::Present, [&] { window->present(); });
 
         registerStartupHooks();
         app.startup();
@@ -141,12 +136,13 @@ int runPourtide(const CommandLine& options) {
 
         FrameClock clock(options.fixedDt);
         while (!app.quitRequested() && (options.frames == 0 || frame < options.frames)) {
-            lastFrame = options.frames > 0 && frame + 1 == options.frames;
             app.frame(clock.nextDelta());
             ++frame;
         }
-        if (!options.screenshot.empty() && context.screenshot && !context.screenshot(options.screenshot, error))
-            exitCode = fail(error);
+        if (!options.screenshot.empty()) {
+            const auto shoot = context.screenshot ? context.screenshot : engine::saveWindowScreenshot;
+            if (!shoot(options.screenshot, error)) exitCode = fail(error);
+        }
         app.notifyQuit();
     }
     engine::Prefs::use(nullptr);
