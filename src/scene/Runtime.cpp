@@ -6,11 +6,13 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/input/Input.h"
+#include "engine/platform/DeviceIdentity.h"
 #include "engine/platform/Prefs.h"
 #include "engine/platform/PrefsStore.h"
 #include "engine/platform/Settings.h"
 #include "engine/render/Shader.h"
 #include "engine/render/Window.h"
+#include "engine/sdk/DesktopSdks.h"
 #include "engine/ui/Font.h"
 #include "engine/ui/UiEventSystem.h"
 #include "engine/ui/UiRenderer.h"
@@ -119,6 +121,10 @@ int runPourtide(const CommandLine& options) {
         engine::UiEventSystem::install(app); // after Input: it listens to the fingers
         engine::UiRenderer::install(app);    // after the 3D pass: the UI is drawn last
         engine::SoundBank::load();
+        engine::DeviceIdentitySources identity;
+        identity.dataDir = dataDir; // where a machine without a machine id keeps its own
+        engine::DeviceIdentity::setSources(std::move(identity));
+        engine::installDesktopSdks(settings, dataDir); // after the UI: it adds the advert screen
 
         long long frame = 0;
         SceneContext context;
