@@ -44,6 +44,9 @@ SimulatedAdScreen& SimulatedAdScreen::add() {
 void SimulatedAdScreen::lateUpdate() {
     SimulatedAdMediation* ads = SimulatedAdMediation::current();
     const auto* showing = ads && ads->showing() ? &*ads->showing() : nullptr;
+    const bool bannerShown = ads && ads->anyBannerVisible();
+    // The banner is built first whatever comes first, so a full-screen advert is drawn over it.
+    if ((showing || bannerShown) && !banner_) buildBanner();
     if (showing && !cover_) buildCover();
     if (cover_) {
         if (cover_->activeSelf() != (showing != nullptr)) cover_->setActive(showing != nullptr);
@@ -52,8 +55,6 @@ void SimulatedAdScreen::lateUpdate() {
             countdown_->setText(countdownText(*showing));
         }
     }
-    const bool bannerShown = ads && ads->anyBannerVisible();
-    if (bannerShown && !banner_) buildBanner();
     if (banner_ && banner_->activeSelf() != bannerShown) banner_->setActive(bannerShown);
 }
 
@@ -88,12 +89,12 @@ void SimulatedAdScreen::buildCover() {
 }
 
 void SimulatedAdScreen::buildBanner() {
-    // A 320 × 50 banner at the reference resolution's scale.
-    Image& strip = UiKit::panel(transform(), "Banner", {960.0f, 150.0f}, bannerColor, 18);
+    // A 320 × 50 banner at the reference resolution's scale, its lower edge on the screen's.
+    constexpr glm::vec2 size(960.0f, 150.0f);
+    Image& strip = UiKit::panel(transform(), "Banner", size, bannerColor, 18);
     auto& rect = strip.rectTransform();
     rect.setAnchors({0.5f, 0.0f}, {0.5f, 0.0f});
-    rect.setPivot({0.5f, 0.0f});
-    rect.setAnchoredPosition({0.0f, 0.0f});
+    rect.setAnchoredPosition({0.0f, size.y * 0.5f});
     UiKit::label(strip.transform(), "Simulated banner", 52.0f, Color::white(), {900.0f, 120.0f}, true);
     banner_ = &strip.gameObject();
 }

@@ -64,7 +64,7 @@ TEST(SimulatedAdScreen, TheBannerSitsAtTheBottomCentreWhileLoadedAndShown) {
     ASSERT_NE(screen.banner(), nullptr);
     auto& rect = static_cast<RectTransform&>(screen.banner()->transform());
     EXPECT_EQ(rect.anchorMin(), glm::vec2(0.5f, 0.0f));
-    EXPECT_EQ(rect.pivot(), glm::vec2(0.5f, 0.0f));
+    EXPECT_EQ(rect.anchoredPosition(), glm::vec2(0.0f, rect.size().y * 0.5f)) << "its lower edge on the screen's";
     EXPECT_TRUE(screen.banner()->activeInHierarchy());
     ads.hideBanner("b");
     app.frame(1.0 / 60.0);
