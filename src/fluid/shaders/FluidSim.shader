@@ -10,11 +10,25 @@
 @fragment
 uniform vec4 texelSize;
 
-// The four neighbours of the current texel of the simulation grid.
-vec2 leftOf(vec2 uv) { return uv - vec2(texelSize.x, 0.0); }
-vec2 rightOf(vec2 uv) { return uv + vec2(texelSize.x, 0.0); }
-vec2 belowOf(vec2 uv) { return uv - vec2(0.0, texelSize.y); }
-vec2 aboveOf(vec2 uv) { return uv + vec2(0.0, texelSize.y); }
+// The passes that work on the simulation grid read their neighbours as whole texels: an exact
+// fetch costs a quarter of a filtered one on a software rasteriser, and the neighbours sit on
+// texel centres anyway. Outside the grid the edge texel repeats, as clamped sampling would give.
+struct Stencil {
+    ivec2 c, l, r, b, t; // this texel and its four neighbours
+    bvec4 wall;          // left, right, bottom, top: the neighbour lies beyond a wall
+};
+
+Stencil stencil(sampler2D field) {
+    ivec2 last = textureSize(field, 0) - 1;
+    Stencil s;
+    s.c = clamp(ivec2(vUv / texelSize.xy), ivec2(0), last);
+    s.l = ivec2(max(s.c.x - 1, 0), s.c.y);
+    s.r = ivec2(min(s.c.x + 1, last.x), s.c.y);
+    s.b = ivec2(s.c.x, max(s.c.y - 1, 0));
+    s.t = ivec2(s.c.x, min(s.c.y + 1, last.y));
+    s.wall = bvec4(s.c.x == 0, s.c.x == last.x, s.c.y == 0, s.c.y == last.y);
+    return s;
+}
 
 @pass SPLAT
 // Adds a blob at targetPoint. The splat is laid over the field as a premultiplied layer:
@@ -45,7 +59,9 @@ void main() {
 @pass ADVECTION
 // Semi-Lagrangian transport: fetch the field from where the flow brings it. `dissipation` is the
 // share of the field kept per second, so the fade does not depend on the frame rate and 1 keeps
-// it for ever; dt = 0 moves and fades nothing.
+// it for ever; dt = 0 moves and fades nothing. The fetch is bilinear: a bicubic one keeps edges
+// crisper but costs four times as much on a software rasteriser, which runs both sides of any
+// branch; the dye's finer grid (it is advected at its own resolution) keeps its borders sharp.
 uniform sampler2D uVelocity;
 uniform sampler2D uSource;
 uniform float dt;
@@ -59,27 +75,28 @@ void main() {
 @pass DIVERGENCE
 uniform sampler2D uVelocity;
 void main() {
-    vec2 c = texture(uVelocity, vUv).xy;
-    vec2 lUv = leftOf(vUv), rUv = rightOf(vUv), bUv = belowOf(vUv), tUv = aboveOf(vUv);
-    float l = texture(uVelocity, lUv).x;
-    float r = texture(uVelocity, rUv).x;
-    float b = texture(uVelocity, bUv).y;
-    float t = texture(uVelocity, tUv).y;
+    Stencil s = stencil(uVelocity);
+    vec2 v = texelFetch(uVelocity, s.c, 0).xy;
+    float l = texelFetch(uVelocity, s.l, 0).x;
+    float r = texelFetch(uVelocity, s.r, 0).x;
+    float b = texelFetch(uVelocity, s.b, 0).y;
+    float t = texelFetch(uVelocity, s.t, 0).y;
     // Beyond a wall the velocity is the mirror image, so no flow crosses it.
-    if (lUv.x < 0.0) l = -c.x;
-    if (rUv.x > 1.0) r = -c.x;
-    if (bUv.y < 0.0) b = -c.y;
-    if (tUv.y > 1.0) t = -c.y;
+    if (s.wall.x) l = -v.x;
+    if (s.wall.y) r = -v.x;
+    if (s.wall.z) b = -v.y;
+    if (s.wall.w) t = -v.y;
     fragColor = vec4(0.5 * (r - l + t - b), 0.0, 0.0, 1.0);
 }
 
 @pass CURL
 uniform sampler2D uVelocity;
 void main() {
-    float l = texture(uVelocity, leftOf(vUv)).y;
-    float r = texture(uVelocity, rightOf(vUv)).y;
-    float b = texture(uVelocity, belowOf(vUv)).x;
-    float t = texture(uVelocity, aboveOf(vUv)).x;
+    Stencil s = stencil(uVelocity);
+    float l = texelFetch(uVelocity, s.l, 0).y;
+    float r = texelFetch(uVelocity, s.r, 0).y;
+    float b = texelFetch(uVelocity, s.b, 0).x;
+    float t = texelFetch(uVelocity, s.t, 0).x;
     fragColor = vec4(0.5 * ((r - l) - (t - b)), 0.0, 0.0, 1.0);
 }
 
@@ -91,29 +108,30 @@ uniform sampler2D uCurl;
 uniform float curl;
 uniform float dt;
 void main() {
-    float l = texture(uCurl, leftOf(vUv)).x;
-    float r = texture(uCurl, rightOf(vUv)).x;
-    float b = texture(uCurl, belowOf(vUv)).x;
-    float t = texture(uCurl, aboveOf(vUv)).x;
-    float c = texture(uCurl, vUv).x;
+    Stencil s = stencil(uCurl);
+    float l = texelFetch(uCurl, s.l, 0).x;
+    float r = texelFetch(uCurl, s.r, 0).x;
+    float b = texelFetch(uCurl, s.b, 0).x;
+    float t = texelFetch(uCurl, s.t, 0).x;
+    float w = texelFetch(uCurl, s.c, 0).x;
     vec2 n = 0.5 * vec2(abs(r) - abs(l), abs(t) - abs(b));
     n /= length(n) + 1e-4;
-    vec2 force = curl * c * vec2(n.y, -n.x);
-    vec2 v = texture(uVelocity, vUv).xy + force * dt;
-    fragColor = vec4(v, 0.0, 1.0);
+    vec2 force = curl * w * vec2(n.y, -n.x);
+    fragColor = vec4(texelFetch(uVelocity, s.c, 0).xy + force * dt, 0.0, 1.0);
 }
 
 @pass PRESSURE
-// One Jacobi step of  ∇²p = ∇·v  on the texel grid. Clamped sampling repeats the edge pressure
-// beyond the walls (no pressure gradient through a wall).
+// One Jacobi step of  ∇²p = ∇·v  on the texel grid. Beyond the walls the edge pressure repeats
+// (no pressure gradient through a wall).
 uniform sampler2D uPressure;
 uniform sampler2D uDivergence;
 void main() {
-    float l = texture(uPressure, leftOf(vUv)).x;
-    float r = texture(uPressure, rightOf(vUv)).x;
-    float b = texture(uPressure, belowOf(vUv)).x;
-    float t = texture(uPressure, aboveOf(vUv)).x;
-    float div = texture(uDivergence, vUv).x;
+    Stencil s = stencil(uPressure);
+    float l = texelFetch(uPressure, s.l, 0).x;
+    float r = texelFetch(uPressure, s.r, 0).x;
+    float b = texelFetch(uPressure, s.b, 0).x;
+    float t = texelFetch(uPressure, s.t, 0).x;
+    float div = texelFetch(uDivergence, s.c, 0).x;
     fragColor = vec4((l + r + b + t - div) * 0.25, 0.0, 0.0, 1.0);
 }
 
@@ -121,14 +139,15 @@ void main() {
 uniform sampler2D uPressure;
 uniform sampler2D uVelocity;
 void main() {
-    float l = texture(uPressure, leftOf(vUv)).x;
-    float r = texture(uPressure, rightOf(vUv)).x;
-    float b = texture(uPressure, belowOf(vUv)).x;
-    float t = texture(uPressure, aboveOf(vUv)).x;
-    vec2 v = texture(uVelocity, vUv).xy - 0.5 * vec2(r - l, t - b);
+    Stencil s = stencil(uPressure);
+    float l = texelFetch(uPressure, s.l, 0).x;
+    float r = texelFetch(uPressure, s.r, 0).x;
+    float b = texelFetch(uPressure, s.b, 0).x;
+    float t = texelFetch(uPressure, s.t, 0).x;
+    vec2 v = texelFetch(uVelocity, s.c, 0).xy - 0.5 * vec2(r - l, t - b);
     // No flow into or out of a wall.
-    if (leftOf(vUv).x < 0.0 || rightOf(vUv).x > 1.0) v.x = 0.0;
-    if (belowOf(vUv).y < 0.0 || aboveOf(vUv).y > 1.0) v.y = 0.0;
+    if (s.wall.x || s.wall.y) v.x = 0.0;
+    if (s.wall.z || s.wall.w) v.y = 0.0;
     fragColor = vec4(v, 0.0, 1.0);
 }
 
