@@ -10,6 +10,7 @@
 #include "engine/platform/Prefs.h"
 #include "engine/platform/PrefsStore.h"
 #include "engine/platform/Settings.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/Shader.h"
 #include "engine/render/Window.h"
 #include "engine/sdk/DesktopSdks.h"
@@ -119,6 +120,7 @@ int runPourtide(const CommandLine& options) {
         engine::Font::addSearchPath((assets / "fonts").string());
         engine::Input::install(app);
         engine::UiEventSystem::install(app); // after Input: it listens to the fingers
+        engine::Renderer::install(app);      // the scene's cameras, after the window is cleared
         engine::UiRenderer::install(app);    // after the 3D pass: the UI is drawn last
         engine::SoundBank::load();
         engine::DeviceIdentitySources identity;
