@@ -8,6 +8,9 @@
 // hooks; the dye splatter calls splat. The dye target changes identity with every pass: fetch
 // `capturedRenderTexture()` when you use it, never keep it.
 //
+// The renderer's material shows the current dye after the setup, after every step and after every
+// dye splat.
+//
 // States: created (material ready) → ready after `start` (targets made, nothing moves, splats
 // ignored) → running after startSimulation (one step per frame) ⇄ stopped (fields frozen, splats
 // still written).

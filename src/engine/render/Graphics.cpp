@@ -21,7 +21,7 @@ FullScreen& fullScreen() {
 }
 
 // The copy blit's material, made from the built-in shader on first use.
-const Material* copyMaterial() {
+Material* copyMaterial() {
     static std::shared_ptr<Material> material;
     if (!material)
         if (auto shader = Shader::find("Hidden/Blit")) material = std::make_shared<Material>(shader, "Blit");
@@ -64,13 +64,12 @@ bool Graphics::blit(RenderTexture& target, const Material& material, int pass) {
 }
 
 bool Graphics::blit(const Texture& source, RenderTexture& target) {
-    const Material* copy = copyMaterial();
+    Material* copy = copyMaterial();
     if (!copy) return false;
-    // The copy material is shared; it holds the source only for the draw.
-    auto& m = const_cast<Material&>(*copy);
-    m.setMainTexture(std::shared_ptr<Texture>(std::shared_ptr<Texture>{}, const_cast<Texture*>(&source)));
-    const bool ok = blit(target, m, 0);
-    m.setMainTexture(nullptr);
+    // The copy material is shared; it refers to the source (without owning it) for this draw only.
+    copy->setMainTexture(std::shared_ptr<Texture>(std::shared_ptr<Texture>{}, const_cast<Texture*>(&source)));
+    const bool ok = blit(target, *copy, 0);
+    copy->setMainTexture(nullptr);
     return ok;
 }
 

@@ -10,6 +10,8 @@
 
 namespace engine {
 
+class Texture2D;
+
 struct WindowDesc {
     std::string title = "Pourtide";
     int width = 540;   // portrait, half the 1080 × 1920 reference
@@ -39,7 +41,7 @@ public:
     // Keeps a copy of the frame (for saveWindowScreenshot), then shows it.
     void present();
     // The last presented frame, rows from the bottom; false when nothing was presented yet.
-    bool readLastFrame(class Texture2D& into) const;
+    bool readLastFrame(Texture2D& into) const;
 
     glm::ivec2 size() const;          // window pixels
     glm::ivec2 drawableSize() const;  // framebuffer pixels
