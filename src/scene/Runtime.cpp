@@ -143,7 +143,10 @@ int runPourtide(const CommandLine& options) {
         app.loadScene([&] { scene->build(context); });
 
         FrameClock clock(options.fixedDt);
+        const bool screenshot = !options.screenshot.empty();
         while (!app.quitRequested() && (options.frames == 0 || frame < options.frames)) {
+            // Copying the frame costs a full-window blit: only the one the screenshot may be of.
+            window->setKeepFrames(screenshot && (options.frames == 0 || frame + 1 == options.frames));
             app.frame(clock.nextDelta());
             ++frame;
         }

@@ -155,7 +155,7 @@ void Window::beginFrame(float r, float g, float b) {
 }
 
 void Window::present() {
-    impl_->keepFrame(drawableSize());
+    if (keepFrames_) impl_->keepFrame(drawableSize());
     SDL_GL_SwapWindow(impl_->window);
 }
 

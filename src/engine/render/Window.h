@@ -38,8 +38,11 @@ public:
 
     // Binds the window's framebuffer and clears it.
     void beginFrame(float r, float g, float b);
-    // Keeps a copy of the frame (for saveWindowScreenshot), then shows it.
+    // Shows the frame; while keeping frames, first keeps a copy of it (for saveWindowScreenshot).
     void present();
+    // Whether present() keeps a copy: a full-window blit each frame, so only while a screenshot
+    // may be taken (a fixed-length run turns it on for its last frame only).
+    void setKeepFrames(bool keep) { keepFrames_ = keep; }
     // The last presented frame, rows from the bottom; false when nothing was presented yet.
     bool readLastFrame(Texture2D& into) const;
 
@@ -53,6 +56,7 @@ private:
     std::unique_ptr<Impl> impl_;
     bool headless_ = false;
     bool quitRequested_ = false;
+    bool keepFrames_ = false;
     int focusEvent_ = 0; // 0 none, 1 gained, -1 lost
 };
 
