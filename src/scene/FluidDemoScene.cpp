@@ -5,15 +5,11 @@
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
-#include "engine/render/MeshFilter.h"
-#include "engine/render/MeshRenderer.h"
 #include "engine/render/Physics.h"
-#include "engine/render/RenderSettings.h"
-#include "engine/render/Shader.h"
 #include "engine/render/Texture2D.h"
 #include "fluid/FluidSimUtility.h"
 #include "fluid/FluidSimulation.h"
-#include "pouring/GridMesh.h"
+#include "scene/TankRig.h"
 
 #include <glm/geometric.hpp>
 
@@ -21,8 +17,6 @@
 #include <vector>
 
 namespace {
-
-constexpr int kTankLayer = 8;
 
 const engine::Color kPours[] = {
     {0.92f, 0.20f, 0.24f, 1.0f}, // red
@@ -103,12 +97,12 @@ protected:
 private:
     // Where a fluid-space point of the tank appears on the screen.
     glm::vec2 toScreen(glm::vec2 fluid) const {
-        const glm::vec3 world((fluid.x - 0.5f) * 3.0f, 0.0f, (fluid.y - 0.5f) * 3.0f);
+        const glm::vec3 world((fluid.x - 0.5f) * TankRig::TANK_SIZE, 0.0f, (fluid.y - 0.5f) * TankRig::TANK_SIZE);
         return glm::vec2(camera_->worldToScreenPoint(world));
     }
 
     bool hitTank(glm::vec2 screen, glm::vec2& fluid) {
-        if (engine::Physics::raycastNonAlloc(camera_->screenPointToRay(screen), hit_, 1, 100.0f, 1 << kTankLayer) == 0)
+        if (engine::Physics::raycastNonAlloc(camera_->screenPointToRay(screen), hit_, 1, 100.0f, 1 << TankRig::TANK_LAYER) == 0)
             return false;
         fluid = hit_[0].textureCoord;
         return true;
@@ -151,30 +145,10 @@ private:
 } // namespace
 
 void buildFluidDemoScene(SceneContext& context) {
-    auto sky = std::make_shared<engine::Material>(engine::Shader::find("Pourtide/SkyGradient"), "Sky");
-    sky->setColor("_Color1", engine::Color{0.98f, 0.86f, 0.78f, 1.0f});
-    sky->setColor("_Color2", engine::Color{0.55f, 0.75f, 0.95f, 1.0f});
-    engine::RenderSettings::setSkybox(sky);
-
-    auto& cameraObject = engine::GameObject::create("Main Camera");
-    cameraObject.setTag("MainCamera");
-    cameraObject.transform().setPosition({0.0f, 5.2f, 0.0f});
-    cameraObject.transform().setEulerAngles({90.0f, 0.0f, 0.0f}); // straight down, +z up the screen
-    auto& camera = cameraObject.addComponent<engine::Camera>();
-
-    auto& tank = engine::GameObject::create("Tank");
-    tank.setActive(false);
-    tank.setLayer(kTankLayer);
-    tank.setTag("FluidSim");
-    tank.addComponent<engine::MeshFilter>();
-    auto surface = std::make_shared<engine::Material>(engine::Shader::find("Pourtide/Unlit"), "Liquid");
-    tank.addComponent<engine::MeshRenderer>().setSharedMaterial(surface);
-    auto& grid = tank.addComponent<GridMesh>();
-    grid.setCreateOnStart(true);
-    grid.setShouldCreateCollider(true);
-    auto& sim = tank.addComponent<FluidSimulation>();
-    tank.addComponent<DemoPourer>(sim, camera, context.headless);
-    tank.setActive(true);
+    TankRig rig = buildTankRig();
+    FluidSimulation& sim = *rig.simulation;
+    rig.tank->addComponent<DemoPourer>(sim, *rig.camera, context.headless);
+    rig.tank->setActive(true);
 
     context.screenshot = [&sim](const std::string& path, std::string& error) {
         const auto dye = sim.capturedRenderTexture();
