@@ -1,6 +1,7 @@
 // ui_frame — the CPU cost of laying out and drawing 500 UI elements per frame (cards, labels and
-// a few fading badges, as a busy shop screen has), and the heap allocations of a steady frame
-// (the target is none).
+// a few fading badges, as a busy shop screen has) while a finger is held and moves over them (the
+// input phase hit tests it every frame), and the heap allocations of a steady frame (the target
+// is none).
 //
 //   BM_UiFrame500_Layout     the whole frame with the UI pass, no GPU: layout, text, batching
 //   BM_UiFrame500_Draw       the same into an offscreen window (GL submission on Mesa)
@@ -74,11 +75,24 @@ void runFrames(benchmark::State& state, bool withWindow, bool finish) {
         if (window) app.addPhaseHandler(engine::FramePhase::Render3D, [&] { window->beginFrame(0.1f, 0.1f, 0.2f); });
         engine::UiRenderer::install(app);
         buildScreen();
-        for (int i = 0; i < 120; ++i) app.frame(1 / 60.0); // glyphs rasterised, memory reserved
+        // A finger held on the cards, sweeping across them: input and the UI event system work
+        // every frame.
+        const glm::vec2 centre = engine::Screen::size() * 0.5f;
+        int step = 0;
+        auto moveFinger = [&] {
+            const float x = centre.x + 200.0f * static_cast<float>((step++ % 64) - 32) / 32.0f;
+            engine::Input::handlePointerEvent({engine::PointerEvent::Kind::Move, 0, {x, centre.y}});
+        };
+        engine::Input::handlePointerEvent({engine::PointerEvent::Kind::Down, 0, centre});
+        for (int i = 0; i < 120; ++i) { // glyphs rasterised, memory reserved
+            moveFinger();
+            app.frame(1 / 60.0);
+        }
 
         const long long allocationsBefore = bench::allocationCount();
         long long frames = 0;
         for (auto _ : state) {
+            moveFinger();
             app.frame(1 / 60.0);
             if (finish) engine::Graphics::finish();
             ++frames;

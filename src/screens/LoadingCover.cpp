@@ -45,6 +45,8 @@ LoadingCover* LoadingCover::instance() {
 
 void LoadingCover::awake() {
     if (_instance && _instance != this) {
+        // Destruction waits for the frame's end; hidden now, the duplicate never draws its black.
+        gameObject().setActive(false);
         GameObject::destroy(gameObject());
         return;
     }

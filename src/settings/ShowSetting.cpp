@@ -5,6 +5,9 @@
 
 using namespace engine;
 
+// The tweens belong to the panel's pieces, which may be other objects than this one: their
+// completions hold this component weakly.
+
 void ShowSetting::showSetting() {
     _onShow.invoke();
     if (_bg) {
@@ -13,14 +16,17 @@ void ShowSetting::showSetting() {
     }
     if (_paperRT) {
         _paperRT->setLocalScale({1.0f, 0.0f, 1.0f});
-        tweenScale(*_paperRT, glm::vec3(1.0f), 0.25f).setDelay(0.05f).setEase(Ease::OutBack).onComplete([this] {
-            if (_coverImage) _coverImage->setRaycastTarget(false);
+        tweenScale(*_paperRT, glm::vec3(1.0f), 0.25f).setDelay(0.05f).setEase(Ease::OutBack).onComplete([self = Ref(this)] {
+            if (self && self->_coverImage) self->_coverImage->setRaycastTarget(false);
         });
     }
 }
 
 void ShowSetting::closeSetting() {
-    if (_bg) tweenFade(*_bg, 0.0f, 0.25f).setDelay(0.05f).setEase(Ease::InSine).onComplete([this] { _onClose.invoke(); });
+    if (_bg)
+        tweenFade(*_bg, 0.0f, 0.25f).setDelay(0.05f).setEase(Ease::InSine).onComplete([self = Ref(this)] {
+            if (self) self->_onClose.invoke();
+        });
     if (_paperRT) tweenScale(*_paperRT, glm::vec3(1.0f, 0.0f, 1.0f), 0.25f).setEase(Ease::InSine);
     if (_coverImage) _coverImage->setRaycastTarget(true);
 }

@@ -6,24 +6,16 @@
 // once:  bool saved = ToggleSound::isOn; ToggleSound::isOn = false; ... ToggleSound::isOn = saved;
 // The stored choice ("DDOOONNWWBO", 1 on / 0 off, default on) is applied when a ToggleSound first
 // runs; until then sound is on.
+#include "core/PrefKey.h"
 #include "engine/audio/SoundEventPlayer.h"
-#include "engine/core/Component.h"
+#include "settings/StoredSwitch.h"
 
-namespace engine {
-class Toggle;
-}
-
-class ToggleSound : public engine::Component {
+class ToggleSound : public StoredSwitch {
 public:
     static inline bool& isOn = engine::SoundEventPlayer::enabled;
 
+    ToggleSound() : StoredSwitch(isOn, PrefKey::sound) {}
+
     // Bound to the switch's value-changed hook: stores 1 or 0 and sets the flag.
-    void toggleSound(bool newValue);
-
-protected:
-    void awake() override;
-    void start() override;
-
-private:
-    engine::Toggle* _toggle = nullptr;
+    void toggleSound(bool newValue) { store(newValue); }
 };

@@ -60,11 +60,12 @@ TEST_F(CoverFixture, TheTextStepsInRealTimeWhileTheGameIsPausedAndContinuesWhere
 }
 
 TEST_F(CoverFixture, ASecondCoverRemovesItself) {
+    LoadingCover::showLoading({});
     GameObject& second = LoadingCover::build();
+    EXPECT_FALSE(second.activeSelf()) << "not drawn over the screen until its removal";
     frames();
     EXPECT_EQ(LoadingCover::instance(), cover);
-    EXPECT_EQ(GameObject::find(LoadingCover::OBJECT_NAME), nullptr) << "both are hidden, and the second is gone";
-    (void)second;
+    EXPECT_EQ(GameObject::find(LoadingCover::OBJECT_NAME), &cover->gameObject()) << "the second is gone";
 }
 
 TEST_F(UiFixture, WithoutACoverTheStageStillAdvances) {

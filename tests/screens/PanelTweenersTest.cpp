@@ -3,12 +3,15 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/UiTweens.h"
 #include "screens/BackgroundFade.h"
 #include "screens/ButtonShowAndHide.h"
 #include "screens/ConstantRotation.h"
 #include "screens/EnableRaycastTarget.h"
 #include "screens/GraphicFadeIn.h"
 #include "screens/IncgameCanvasTweener.h"
+#include "screens/StayFixed.h"
+#include "screens/TopPanelTweener.h"
 
 using namespace engine;
 
@@ -38,6 +41,43 @@ TEST_F(UiFixture, CanvasTweenerGuardsOnItsCanvasFlag) {
     frames(20);
     EXPECT_TRUE(screenCanvas.enabled());
     EXPECT_EQ(panel.anchoredPosition(), glm::vec2(0.0f, 100.0f));
+}
+
+TEST_F(UiFixture, TopPanelStartsHiddenDropsInWithAnOvershootAndLeaves) {
+    auto& panel = RectTransform::create("TopPanel", canvas);
+    panel.setAnchoredPosition({0.0f, 700.0f});
+    auto& tweener = panel.gameObject().addComponent<TopPanelTweener>(glm::vec3(0.0f, 1200.0f, 0.0f));
+    EXPECT_EQ(panel.anchoredPosition(), glm::vec2(0.0f, 1200.0f)) << "hidden from creation";
+
+    tweener.showTweener();
+    float lowest = 1200.0f;
+    for (int i = 0; i < 19; ++i) {
+        frames();
+        lowest = std::min(lowest, panel.anchoredPosition().y);
+    }
+    EXPECT_LT(lowest, 699.0f) << "out-back passes the shown position";
+    EXPECT_EQ(panel.anchoredPosition(), glm::vec2(0.0f, 700.0f));
+
+    tweener.hideTweener();
+    frames(19);
+    EXPECT_EQ(panel.anchoredPosition(), glm::vec2(0.0f, 1200.0f));
+}
+
+TEST_F(UiFixture, StayFixedUndoesWhatItsParentMovesItBy) {
+    auto& parent = RectTransform::create("Phone", canvas);
+    auto& badge = RectTransform::create("Badge", &parent);
+    badge.setAnchoredPosition({50.0f, 80.0f});
+    badge.gameObject().addComponent<StayFixed>();
+    frames(); // its first frame records where it is
+    const glm::vec3 at = badge.position();
+    const glm::quat facing = badge.rotation();
+    tweenAnchorPos(parent, {300.0f, -200.0f}, 0.2f);
+    parent.setLocalEulerAngles({0.0f, 0.0f, 30.0f});
+    for (int i = 0; i < 15; ++i) {
+        frames();
+        EXPECT_NEAR(glm::distance(badge.position(), at), 0.0f, 1e-3f);
+        EXPECT_NEAR(std::abs(glm::dot(badge.rotation(), facing)), 1.0f, 1e-5f);
+    }
 }
 
 TEST_F(UiFixture, AButtonTakesNoTapDuringItsShowAndNoneAfterItsHide) {

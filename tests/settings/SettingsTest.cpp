@@ -129,4 +129,22 @@ TEST_F(SettingsFixture, OpeningAndClosingQuicklyRunsBothAndCloseFiresAfterItsFad
     EXPECT_EQ(bg.alpha(), 0.0f);
 }
 
+TEST_F(SettingsFixture, APanelRemovedMidAnimationLeavesItsPiecesSafe) {
+    // The dimming and the paper are other objects: their tweens outlive the panel's component.
+    Image& bg = box(*canvas, "Dim", {0, 0}, {1080, 1920});
+    auto& paper = RectTransform::create("Paper", canvas);
+    Image& cover = box(*canvas, "Cover", {0, 0}, {1080, 1920});
+    GameObject& holder = RectTransform::create("Settings", canvas).gameObject();
+    auto& panel = holder.addComponent<ShowSetting>(&bg, &paper, &cover);
+    int closed = 0;
+    panel._onClose.bind([&] { ++closed; });
+    panel.showSetting();
+    frames(2);
+    panel.closeSetting();
+    GameObject::destroy(holder);
+    frames(30);
+    EXPECT_EQ(closed, 0);
+    EXPECT_TRUE(cover.raycastTarget()) << "the open's completion did not reach the removed panel";
+}
+
 } // namespace

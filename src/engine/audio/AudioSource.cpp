@@ -31,7 +31,7 @@ void AudioSource::play() {
     stop();
     playing_ = true;
     position_ = 0.0;
-    playingClip_ = clip_.get();
+    playingClip_ = clip_;
     if (Mix_Chunk* chunk = clip_->chunk()) {
         channel_ = Mix_PlayChannel(-1, chunk, loop_ ? -1 : 0);
         if (channel_ >= 0) Mix_Volume(channel_, mixVolume(volume_));
@@ -42,7 +42,7 @@ void AudioSource::stop() {
     if (ownsChannel()) Mix_HaltChannel(channel_);
     channel_ = -1;
     playing_ = false;
-    playingClip_ = nullptr;
+    playingClip_.reset();
     position_ = 0.0;
 }
 

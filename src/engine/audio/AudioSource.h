@@ -42,7 +42,8 @@ private:
     bool ownsChannel() const;
 
     std::shared_ptr<AudioClip> clip_;
-    const AudioClip* playingClip_ = nullptr;
+    // Held while it plays: a clip swapped out meanwhile must outlive its playback.
+    std::shared_ptr<const AudioClip> playingClip_;
     float volume_ = 1.0f;
     bool loop_ = false;
     bool playing_ = false;

@@ -6,6 +6,7 @@
 #include <glm/glm.hpp>
 
 #include <algorithm>
+#include <cassert>
 
 namespace engine {
 namespace {
@@ -43,39 +44,22 @@ Cell clipRight(Cell c, float limit) {
     return c;
 }
 
-} // namespace
-
-void Image::setFillAmount(float amount) { fillAmount_ = std::clamp(amount, 0.0f, 1.0f); }
-
-void Image::setNativeSize() {
-    if (!sprite_) return;
-    rectTransform().setSizeDelta(sprite_->size() - rectTransform().size() + rectTransform().sizeDelta());
-}
-
-void Image::populate(UiBatch& batch, const glm::mat4& toWindow, float) {
-    const Rect r = rectTransform().rect();
-    const Color dc = drawColor();
-    const glm::vec4 color(dc.r, dc.g, dc.b, dc.a);
-    if (color.a <= 0.0f) return;
-    const Sprite* sprite = sprite_ && sprite_->texture ? sprite_.get() : nullptr;
+// Draws `sprite` (null: plain colour) over `r`, nine-sliced or stretched, cut at local x = `limit`.
+void drawShape(UiBatch& batch, const glm::mat4& m, const Sprite* sprite, const Rect& r, bool sliced, float borderScale,
+               float limit, const glm::vec4& color) {
     const auto& white = UiAtlas::white();
     const std::shared_ptr<Texture> texture = sprite ? std::static_pointer_cast<Texture>(sprite->texture) : white.page;
     const Rect spriteRect = sprite ? sprite->pixelRect : white.pixelRect();
     const glm::vec2 pixels = spriteRect.size;
-    const bool filled = type_ == Type::Filled;
-    const float limit = r.min.x + r.size.x * (filled ? fillAmount_ : 1.0f);
-    if (filled && fillAmount_ <= 0.0f) return;
-
-    const bool sliced = sprite && sprite->hasBorder() && (type_ == Type::Sliced || filled);
     if (!sliced) {
-        emit(batch, texture, sprite, spriteRect, toWindow, clipRight({r.min, r.max(), {0, 0}, pixels}, limit), color);
+        emit(batch, texture, sprite, spriteRect, m, clipRight({r.min, r.max(), {0, 0}, pixels}, limit), color);
         return;
     }
     // Border widths in local units, shrunk together when the rectangle is smaller than both.
     const glm::vec4 b = sprite->border;
     glm::vec2 lo(b.x, b.y), hi(b.z, b.w);
-    lo *= borderScale_;
-    hi *= borderScale_;
+    lo *= borderScale;
+    hi *= borderScale;
     const glm::vec2 fit = glm::min(glm::vec2(1.0f), r.size / glm::max(lo + hi, glm::vec2(1e-4f)));
     lo *= fit;
     hi *= fit;
@@ -87,8 +71,47 @@ void Image::populate(UiBatch& batch, const glm::mat4& toWindow, float) {
         for (int i = 0; i < 3; ++i) {
             const Cell c{{xs[i], ys[j]}, {xs[i + 1], ys[j + 1]}, {pxs[i], pys[j]}, {pxs[i + 1], pys[j + 1]}};
             if (c.lo.x >= limit) continue;
-            emit(batch, texture, sprite, spriteRect, toWindow, clipRight(c, limit), color);
+            emit(batch, texture, sprite, spriteRect, m, clipRight(c, limit), color);
         }
+}
+
+} // namespace
+
+void Image::setFillAmount(float amount) { fillAmount_ = std::clamp(amount, 0.0f, 1.0f); }
+
+void Image::setNativeSize() {
+    if (!sprite_) return;
+    rectTransform().setSizeDelta(sprite_->size() - rectTransform().size() + rectTransform().sizeDelta());
+}
+
+void Image::addUnderlay(Underlay underlay) {
+    assert(underlayCount_ < MAX_UNDERLAYS && "an image has room for MAX_UNDERLAYS underlays");
+    if (underlayCount_ < MAX_UNDERLAYS) underlays_[static_cast<std::size_t>(underlayCount_++)] = std::move(underlay);
+}
+
+void Image::clearUnderlays() {
+    for (int i = 0; i < underlayCount_; ++i) underlays_[static_cast<std::size_t>(i)] = {};
+    underlayCount_ = 0;
+}
+
+void Image::populate(UiBatch& batch, const glm::mat4& toWindow, float) {
+    const Rect r = rectTransform().rect();
+    const Color dc = drawColor();
+    if (dc.a <= 0.0f) return;
+    const Sprite* own = sprite_ && sprite_->texture ? sprite_.get() : nullptr;
+    const bool filled = type_ == Type::Filled;
+    const bool ownSliced = own && own->hasBorder() && (type_ == Type::Sliced || filled);
+    for (int i = 0; i < underlayCount_; ++i) {
+        const Underlay& u = underlays_[static_cast<std::size_t>(i)];
+        const Sprite* sprite = u.sprite && u.sprite->texture ? u.sprite.get() : own;
+        const Rect grown{r.min + u.offset - glm::vec2(u.grow), r.size + glm::vec2(2.0f * u.grow)};
+        const bool sliced = sprite == own ? ownSliced : sprite->hasBorder();
+        drawShape(batch, toWindow, sprite, grown, sliced, sprite == own ? borderScale_ : 1.0f, grown.max().x,
+                  glm::vec4(u.color.r, u.color.g, u.color.b, u.color.a * dc.a));
+    }
+    if (filled && fillAmount_ <= 0.0f) return;
+    drawShape(batch, toWindow, own, r, ownSliced, borderScale_, r.min.x + r.size.x * (filled ? fillAmount_ : 1.0f),
+              glm::vec4(dc.r, dc.g, dc.b, dc.a));
 }
 
 } // namespace engine

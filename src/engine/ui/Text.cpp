@@ -123,7 +123,7 @@ void Text::layout(float pixelScale, float width, float height) const {
     for (std::size_t l = 0; l < lines_.size(); ++l) {
         const Line& line = lines_[l];
         const float x0 = column == 0 ? 0.0f : column == 1 ? std::floor((boxW - static_cast<float>(line.width)) * 0.5f)
-                                                           : boxW - static_cast<float>(line.width);
+                                                           : std::floor(boxW - static_cast<float>(line.width));
         const float baseline = std::round(blockTop) - static_cast<float>(l) * static_cast<float>(lineSkip) - static_cast<float>(m.ascent);
         int pen = 0;
         for (int k = line.begin; k < line.end; ++k) {

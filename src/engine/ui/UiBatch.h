@@ -40,6 +40,8 @@ public:
     void addQuad(const std::shared_ptr<Texture>& texture, const UiVertex (&corners)[4]);
     void end();
 
+    // The quads added since the last draw, as they will go out (tests and tools read them).
+    const std::vector<UiVertex>& pendingVertices() const { return vertices_; }
     // Of the last frame: draw calls issued (or that would have been) and quads drawn.
     int drawCalls() const { return drawCalls_; }
     int quadCount() const { return quads_; }

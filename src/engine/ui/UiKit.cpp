@@ -24,17 +24,11 @@ Image& roundedImage(Transform& parent, std::string_view name, glm::vec2 size, co
     return image;
 }
 
-// A soft shadow under an element of `size`, a little lower than it.
-void shadowUnder(Transform& parent, glm::vec2 size, int radius, float drop) {
+// A soft shadow under the image, a little lower than it.
+void addShadow(Image& image, int radius, float drop) {
     constexpr int kBlur = 28;
-    RectTransform& rt = RectTransform::create("Shadow", &parent);
-    rt.setSizeDelta(size + glm::vec2(2.0f * kBlur));
-    rt.setAnchoredPosition({0.0f, -drop});
-    auto& image = rt.gameObject().addComponent<Image>();
-    image.setSprite(UiSprites::softShadow(radius, kBlur));
-    image.setType(Image::Type::Sliced);
-    image.setColor(Color(0.05f, 0.05f, 0.2f, 0.28f));
-    image.setRaycastTarget(false);
+    image.addUnderlay({UiSprites::softShadow(radius, kBlur), Color(0.05f, 0.05f, 0.2f, 0.28f), {0.0f, -drop},
+                       static_cast<float>(kBlur)});
 }
 
 } // namespace
@@ -51,14 +45,9 @@ RectTransform& UiKit::canvas(std::string_view name, int sortingOrder) {
 }
 
 Image& UiKit::panel(Transform& parent, std::string_view name, glm::vec2 size, const Color& color, int radius, bool shadow) {
-    if (!shadow) return roundedImage(parent, name, size, color, radius);
-    // A holder carries the position; the shadow and the panel sit in it, shadow first.
-    RectTransform& holder = RectTransform::create(std::string(name), &parent);
-    holder.setSizeDelta(size);
-    shadowUnder(holder, size, radius, 14.0f);
-    Image& face = roundedImage(holder, "Face", size, color, radius);
-    face.rectTransform().stretchToParent();
-    return face;
+    Image& image = roundedImage(parent, name, size, color, radius);
+    if (shadow) addShadow(image, radius, 14.0f);
+    return image;
 }
 
 Text& UiKit::label(Transform& parent, std::string_view text, float size, const Color& color, glm::vec2 box, bool bold,
@@ -78,17 +67,12 @@ Text& UiKit::label(Transform& parent, std::string_view text, float size, const C
 Button& UiKit::button(Transform& parent, std::string_view name, std::string_view caption, glm::vec2 size,
                       const Color& color, const Color& textColor) {
     const int radius = static_cast<int>(std::min(size.x, size.y) * 0.5f);
-    RectTransform& rt = RectTransform::create(std::string(name), &parent);
-    rt.setSizeDelta(size);
-    shadowUnder(rt, size, radius, 18.0f);
+    // The face is the button's own image: what a finger hits and what shows the press.
+    Image& face = roundedImage(parent, name, size, color, radius);
+    addShadow(face, radius, 18.0f);
     // The lip: the same shape, darker, a little lower — the button looks pressable.
-    Image& lip = roundedImage(rt, "Lip", size, shade(color, 0.22f), radius);
-    lip.rectTransform().setAnchoredPosition({0.0f, -10.0f});
-    lip.setRaycastTarget(false);
-    Image& face = roundedImage(rt, "Face", size, color, radius);
-    face.rectTransform().stretchToParent();
-    // The face is what a finger hits and what shows the press; the button sits on the holder.
-    auto& button = rt.gameObject().addComponent<Button>();
+    face.addUnderlay({nullptr, shade(color, 0.22f), {0.0f, -10.0f}, 0.0f});
+    auto& button = face.gameObject().addComponent<Button>();
     button.setTargetGraphic(&face);
     Text& text = label(face.transform(), caption, size.y * 0.42f, textColor, size, true);
     text.setShadow(Color(0.0f, 0.0f, 0.0f, 0.18f), {0.0f, -4.0f});

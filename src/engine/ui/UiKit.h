@@ -3,7 +3,9 @@
 // quad: a card with a soft shadow, a label, a pill button, an on/off switch, a fill bar.
 //
 // Each returns the piece's RectTransform (placed at its parent's centre; anchor and move it as
-// needed) or its main component. Sizes are reference units; colours are the caller's.
+// needed) or its main component, which sits on the piece's own object together with the piece's
+// image: a button's object carries its face image, a card's its rounded image (shadows are the
+// image's underlays). Sizes are reference units; colours are the caller's.
 #include "engine/core/Color.h"
 #include "engine/ui/Font.h"
 #include "engine/ui/Text.h"
@@ -25,12 +27,13 @@ class UiKit {
 public:
     // A full-screen root canvas.
     static RectTransform& canvas(std::string_view name, int sortingOrder = 0);
-    // A rounded rectangle; with `shadow` a soft shadow sits under it.
+    // A rounded rectangle; with `shadow` a soft shadow is drawn under it.
     static Image& panel(Transform& parent, std::string_view name, glm::vec2 size, const Color& color, int radius,
                         bool shadow = false);
     static Text& label(Transform& parent, std::string_view text, float size, const Color& color, glm::vec2 box,
                        bool bold = false, TextAnchor alignment = TextAnchor::MiddleCenter);
-    // A rounded button with a bold label, a darker lip under it and a soft shadow.
+    // A rounded button with a bold label, a darker lip under it and a soft shadow; the Button, its
+    // face image (the raycast target and pressed look) and the label's parent are one object.
     static Button& button(Transform& parent, std::string_view name, std::string_view caption, glm::vec2 size,
                           const Color& color, const Color& textColor = Color::white());
     // An on/off switch: a pill track and a round knob.

@@ -135,4 +135,19 @@ TEST_F(SoundFixture, ASourcePlaysForItsClipsLengthInRealTime) {
     EXPECT_EQ(source.volume(), 0.0f);
 }
 
+TEST_F(SoundFixture, AClipSwappedOutWhilePlayingPlaysOnToItsEnd) {
+    auto& source = GameObject::create("speaker").addComponent<AudioSource>();
+    auto tone = std::make_shared<AudioClip>("tone", std::vector<float>(AudioClip::SAMPLE_RATE / 5, 0.0f)); // 0.2 s
+    std::weak_ptr<AudioClip> watch = tone;
+    source.setClip(std::move(tone));
+    source.play();
+    source.setClip(SoundBank::clip("Click")); // the source held the only other reference
+    seconds(0.1);
+    EXPECT_TRUE(source.isPlaying());
+    EXPECT_FALSE(watch.expired()) << "the playing clip is kept alive by its playback";
+    seconds(0.15);
+    EXPECT_FALSE(source.isPlaying());
+    EXPECT_TRUE(watch.expired()) << "and released when it ends";
+}
+
 } // namespace

@@ -5,6 +5,8 @@
 #include "engine/ui/RectSpace.h"
 #include "engine/ui/ScrollList.h"
 #include "engine/ui/Toggle.h"
+#include "engine/ui/UiBatch.h"
+#include "engine/ui/UiKit.h"
 #include "engine/ui/UiRaycaster.h"
 
 using namespace engine;
@@ -101,6 +103,34 @@ TEST_F(UiFixture, AButtonClicksWhenTheFingerLiftsOverIt) {
     button.setInteractable(false);
     tap(screen({0, 0}));
     EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(UiFixture, KitPiecesCarryTheirImageOnTheirOwnObject) {
+    // Screens find "the button's image on its own object" to switch its taps off while it pops in,
+    // fade it, or tint it; a card is placed by moving the object the kit returns.
+    Button& button = UiKit::button(*canvas, "Send", "SEND", {400, 140}, Color(0.2f, 0.7f, 0.4f, 1.0f));
+    auto* face = button.gameObject().getComponent<Image>();
+    ASSERT_NE(face, nullptr);
+    EXPECT_EQ(button.targetGraphic(), face);
+    EXPECT_EQ(UiRaycaster::raycast(screen({0, 0})), face) << "the label passes touches to the face";
+    face->setRaycastTarget(false);
+    EXPECT_EQ(UiRaycaster::raycast(screen({0, 0})), nullptr) << "nothing else of the button catches them";
+    face->setRaycastTarget(true);
+    EXPECT_EQ(UiRaycaster::raycast(screen({0, -80})), nullptr) << "nor its lip and shadow";
+
+    Image& card = UiKit::panel(*canvas, "Card", {300, 200}, Color::white(), 30, true);
+    card.rectTransform().setAnchoredPosition({0, 600});
+    EXPECT_EQ(UiRaycaster::raycast(screen({0, 600})), &card);
+    // The shadow is drawn under the card, with it, in the same draw.
+    UiBatch batch;
+    batch.begin({540, 960}, {540, 960});
+    card.populate(batch, glm::mat4(1.0f), 0.5f);
+    EXPECT_EQ(batch.pendingVertices().size(), 2u * 9u * 4u) << "two nine-sliced shapes";
+    card.setAlpha(0.0f);
+    batch.begin({540, 960}, {540, 960});
+    card.populate(batch, glm::mat4(1.0f), 0.5f);
+    EXPECT_TRUE(batch.pendingVertices().empty()) << "a faded card fades its shadow too";
+    batch.end();
 }
 
 TEST_F(UiFixture, AToggleFlipsAndTellsOnlyOnChange) {

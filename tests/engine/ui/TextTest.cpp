@@ -4,6 +4,8 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiBatch.h"
 
+#include <glm/gtc/matrix_transform.hpp>
+
 using namespace engine;
 
 namespace {
@@ -49,6 +51,27 @@ TEST_F(TextFixture, LettersAreRasterisedAtTheSizeTheyAreShown) {
     const int half = glyphHeight(0.5f), full = glyphHeight(1.0f);
     EXPECT_EQ(batch.quadCount(), 2);
     EXPECT_NEAR(full, 2 * half, 2) << "twice the screen scale, twice the pixels";
+}
+
+TEST_F(TextFixture, EveryAlignmentPutsLettersOnWholePixelsAtAnyScale) {
+    // The box is no whole number of pixels wide or high at these scales, and the element sits
+    // between pixels: letters must still land on the pixel grid, or they blur.
+    Text& t = label("Order 42", {821, 97});
+    UiBatch batch;
+    for (float scale : {0.5f, 2.0f / 3.0f, 0.8437f})
+        for (TextAnchor a : {TextAnchor::UpperLeft, TextAnchor::MiddleCenter, TextAnchor::MiddleRight, TextAnchor::LowerRight}) {
+            t.setAlignment(a);
+            const glm::mat4 toWindow = glm::scale(glm::translate(glm::mat4(1.0f), glm::vec3(500.3f, 700.6f, 0.0f)),
+                                                  glm::vec3(scale, scale, 1.0f));
+            batch.begin({2000, 2000}, {2000, 2000});
+            t.populate(batch, toWindow, scale);
+            ASSERT_FALSE(batch.pendingVertices().empty());
+            for (const UiVertex& v : batch.pendingVertices()) {
+                EXPECT_NEAR(v.position.x, std::round(v.position.x), 1e-3f) << "scale " << scale << ", anchor " << int(a);
+                EXPECT_NEAR(v.position.y, std::round(v.position.y), 1e-3f) << "scale " << scale << ", anchor " << int(a);
+            }
+            batch.end();
+        }
 }
 
 TEST_F(TextFixture, MalformedUtf8StillDraws) {
