@@ -24,9 +24,11 @@
 
 #include <benchmark/benchmark.h>
 
+#include <charconv>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <string_view>
 
 namespace {
 
@@ -35,7 +37,7 @@ std::string assetsDir() {
 }
 
 // 500 graphics: 125 cards of a sliced panel, a title, a price label and a badge (a quarter of
-// the badges fade in and out all the time).
+// the badges fade in and out all the time, and five prices count up and down).
 void buildScreen() {
     using namespace engine;
     RectTransform& canvas = UiKit::canvas("Bench");
@@ -45,8 +47,14 @@ void buildScreen() {
         card.rectTransform().setAnchoredPosition(at);
         UiKit::label(card.transform(), "Tank " + std::to_string(i), 22.0f, Color(0.2f, 0.2f, 0.35f, 1.0f), {170.0f, 30.0f})
             .rectTransform().setAnchoredPosition({0.0f, 12.0f});
-        UiKit::label(card.transform(), "1000", 20.0f, Color(0.9f, 0.6f, 0.1f, 1.0f), {170.0f, 30.0f}, true)
-            .rectTransform().setAnchoredPosition({0.0f, -14.0f});
+        Text& price = UiKit::label(card.transform(), "1000", 20.0f, Color(0.9f, 0.6f, 0.1f, 1.0f), {170.0f, 30.0f}, true);
+        price.rectTransform().setAnchoredPosition({0.0f, -14.0f});
+        if (i % 25 == 0) // a counting label (coins paid, a bar's percent) lays out again every frame
+            tweenValue(price, 0, 9999, 1.5f, [&price](int v) {
+                char digits[8];
+                const auto end = std::to_chars(digits, digits + sizeof digits, v).ptr;
+                price.setText(std::string_view(digits, static_cast<std::size_t>(end - digits)));
+            }).setLoops(-1, LoopType::Yoyo);
         Image& badge = UiKit::panel(card.transform(), "Badge", {24.0f, 24.0f}, Color(0.3f, 0.8f, 0.5f, 1.0f), 12);
         badge.rectTransform().setAnchoredPosition({78.0f, 20.0f});
         if (i % 4 == 0) tweenFade(badge, 0.2f, 0.7f).setLoops(-1, LoopType::Yoyo);

@@ -89,11 +89,6 @@ void Image::addUnderlay(Underlay underlay) {
     if (underlayCount_ < MAX_UNDERLAYS) underlays_[static_cast<std::size_t>(underlayCount_++)] = std::move(underlay);
 }
 
-void Image::clearUnderlays() {
-    for (int i = 0; i < underlayCount_; ++i) underlays_[static_cast<std::size_t>(i)] = {};
-    underlayCount_ = 0;
-}
-
 void Image::populate(UiBatch& batch, const glm::mat4& toWindow, float) {
     const Rect r = rectTransform().rect();
     const Color dc = drawColor();

@@ -50,8 +50,6 @@ public:
     static constexpr int MAX_UNDERLAYS = 2;
     // Adds one above those added before (all stay under the image); at most MAX_UNDERLAYS.
     void addUnderlay(Underlay underlay);
-    void clearUnderlays();
-    int underlayCount() const { return underlayCount_; }
 
     void populate(UiBatch& batch, const glm::mat4& toWindow, float pixelScale) override;
 
