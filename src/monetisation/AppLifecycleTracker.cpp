@@ -10,6 +10,7 @@
 #include "settings/ToggleSound.h"
 
 #include <array>
+#include <utility>
 
 namespace {
 
@@ -83,6 +84,7 @@ void AppLifecycleTracker::onStageResults() {
 }
 
 void AppLifecycleTracker::freezeTime(const std::string&) {
+    _frozen = true;
     _prevSound = ToggleSound::isOn;
     ToggleSound::isOn = false;
     _prevTime = engine::Time::timeScale();
@@ -92,5 +94,6 @@ void AppLifecycleTracker::freezeTime(const std::string&) {
 void AppLifecycleTracker::resumeTime(const std::string&) {
     if (_prevTime < 0.0f) _prevTime = 1.0f;
     engine::Time::setTimeScale(_prevTime);
-    ToggleSound::isOn = _prevSound;
+    // Only a freeze took the sound away: a resume with none pending leaves the player's setting.
+    if (std::exchange(_frozen, false)) ToggleSound::isOn = _prevSound;
 }

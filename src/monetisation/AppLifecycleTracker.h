@@ -5,7 +5,8 @@
 // stage index never cleared before; sends the attribution milestones once per installation
 // (stage indices 4, 9, ... 29); reports the first launch ("clear" then "try") and "exit" on quit.
 // From the second stage's title on it brings in the interstitial, from the third the banner.
-// While a full-screen advert is shown, the time scale is 0 and the sound flag off.
+// While a full-screen advert is shown, the time scale is 0 and the sound flag off; a resume
+// with no freeze before it sets the time scale to 1 and leaves the sound flag alone.
 #include "engine/core/Component.h"
 #include "engine/sdk/AppEvents.h"
 #include "monetisation/AdViewTracker.h"
@@ -34,4 +35,5 @@ private:
     engine::EventParams _tryParams{{"stage", 0}};
     float _prevTime = -1.0f;
     bool _prevSound = false;
+    bool _frozen = false;   // a freeze waits for its resume
 };

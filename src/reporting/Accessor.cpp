@@ -17,6 +17,10 @@ namespace {
 // Any fixed rendering of the UTC calendar date serves: it is only compared with itself.
 std::string todayUtc() { return engine::Clock::nowUtc().isoDate(); }
 
+// Only a 2xx answer took the record. Redirects are not followed (the record must not be
+// carried to an address nobody checked), so a 3xx one left it undelivered: retried like a failure.
+bool delivered(const engine::HttpResult& result) { return result.ok() && result.status >= 200 && result.status < 300; }
+
 std::string accessUrl(std::string base) {
     if (base.empty()) return {};
     while (!base.empty() && base.back() == '/') base.pop_back();
@@ -76,8 +80,11 @@ void Accessor::CreateFormAndPost() {
 engine::Routine Accessor::PostAccess(engine::FormFields form, int retryCount) {
     auto result = std::make_shared<std::optional<engine::HttpResult>>();
     _client.postForm(url, form, [result](const engine::HttpResult& r) { *result = r; });
-    co_await engine::waitUntil([result] { return result->has_value(); });
-    if (!(*result)->ok()) {
+    // A named wait, not a lambda temporary inside the co_await: g++ 12 destroys such a temporary
+    // twice, which here released `result` once too often and freed it under the routine.
+    auto answered = engine::waitUntil([result] { return result->has_value(); });
+    co_await answered;
+    if (!delivered(**result)) {
         if (retryCount > 0) {
             co_await engine::waitRealSeconds(1.0);
             co_await PostAccess(std::move(form), retryCount - 1);

@@ -135,11 +135,13 @@ TEST_F(Trackers, AFullScreenAdvertFreezesTimeAndSoundAndItsCloseRestoresThemAndI
     EXPECT_FALSE(ToggleSound::isOn) << "the flag comes back as it was";
 }
 
-TEST_F(Trackers, AResumeWithoutAFreezeSetsTheTimeScaleToOneAndQuittingLogsExit) {
+TEST_F(Trackers, AResumeWithoutAFreezeSetsTheTimeScaleToOneKeepsTheSoundAndQuittingLogsExit) {
     startGame(0);
     engine::Time::setTimeScale(0.25f);
+    ToggleSound::isOn = true;
     tracker->resumeTime("any");
     EXPECT_EQ(engine::Time::timeScale(), 1.0f);
+    EXPECT_TRUE(ToggleSound::isOn) << "no freeze took the sound away";
     app->notifyQuit();
     EXPECT_EQ(eventNames().back(), "exit");
     EXPECT_EQ(lastEvent()["parameters"], (nlohmann::json{{"retention", 0}, {"remote_id", "default"}}));

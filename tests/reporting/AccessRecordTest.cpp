@@ -30,7 +30,8 @@ std::string field(const std::string& body, const std::string& name) {
 
 struct AccessRecord : ReportingFixture {
     AccessServer server{0};
-    void useServer(const AccessServer& s) { engine::Settings::global().set("reporting.accessServer", s.base() + "/"); }
+    template <typename Server>
+    void useServer(const Server& s) { engine::Settings::global().set("reporting.accessServer", s.base() + "/"); }
 };
 
 TEST_F(AccessRecord, CarriesEveryFieldInOrderUrlEncodedAndNothingOfItReachesTheLog) {
@@ -130,6 +131,33 @@ TEST_F(AccessRecord, OneRecordPerUtcDayInstallUntilTheFirstSuccessThenAccess) {
     ASSERT_EQ(flaky.count(), 5u);
     EXPECT_EQ(field(flaky.bodies().back(), "access_type"), "access");
     EXPECT_EQ(engine::Prefs::getString(Accessor::lastAccess), "2024-02-01");
+}
+
+TEST_F(AccessRecord, OnlyA2xxAnswerTakesTheRecordAndNoHostileAnswerDoesHarm) {
+    const auto status = [](int code, std::string body = {}) {
+        return [code, body](httplib::Response& r) {
+            r.status = code;
+            if (code == 302) r.set_header("Location", "http://elsewhere.example.test/client/access");
+            r.set_content(body, "application/octet-stream");
+        };
+    };
+    struct Case { const char* what; AccessServer::Answer answer; bool taken; };
+    const std::vector<Case> cases = {
+        {"a 500 with a 4 MiB body", status(500, std::string(4 << 20, 'x')), false},
+        {"a redirect, not followed", status(302), false},
+        {"a 201 with a garbage body", status(201, std::string("\0\xff\x01<html", 8)), true}, // last: it is stored
+    };
+    const auto run = [this](const char* what, const auto& server, bool taken) {
+        useServer(server);
+        launch();
+        engine::Prefs::setInt(Referrer::referrer, static_cast<int>(Network::Facebook));
+        seconds(1.5);
+        EXPECT_EQ(server.count(), taken ? 1u : 2u) << what << ": a failure is retried one second later";
+        EXPECT_EQ(engine::Prefs::hasKey(Accessor::lastAccess), taken) << what;
+        EXPECT_EQ(everyDay().accessor->client().pending(), 0u) << what;
+    };
+    run("an answer that is no HTTP", RawReplyServer("garbage\r\n\r\n\x01\x02"), false);
+    for (const auto& c : cases) run(c.what, AccessServer(c.answer), c.taken);
 }
 
 TEST_F(AccessRecord, GoesOnlyOverHttpsOrToALoopbackAddress) {

@@ -1,10 +1,18 @@
 #pragma once
-// A stand-in for the publisher's access server on 127.0.0.1 and a free port: it answers
-// "/client/access" with 500 for the first `failures` posts and 200 after, and keeps every body.
-// It runs on its own thread for the test's life; the test reads what it saw through `bodies`.
+// Stand-ins for the publisher's access server on 127.0.0.1 and a free port, each on its own
+// thread for the test's life. AccessServer answers "/client/access" with 500 for the first
+// `failures` posts and 200 after (or as `answer` says), and keeps every body for `bodies`.
+// RawReplyServer answers every connection with bytes that are no HTTP at all.
 #include <httplib.h>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <atomic>
 #include <cstdlib>
+#include <functional>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -12,11 +20,15 @@
 
 class AccessServer {
 public:
-    explicit AccessServer(int failures = 0) : failuresLeft_(failures) {
+    using Answer = std::function<void(httplib::Response&)>;
+
+    explicit AccessServer(int failures = 0) : AccessServer(Answer{}, failures) {}
+    explicit AccessServer(Answer answer, int failures = 0) : answer_(std::move(answer)), failuresLeft_(failures) {
         server_.Post("/client/access", [this](const httplib::Request& request, httplib::Response& response) {
             std::lock_guard lock(mutex_);
             bodies_.push_back(request.body);
             contentTypes_.push_back(request.get_header_value("Content-Type"));
+            if (answer_) return answer_(response);
             response.status = failuresLeft_ > 0 ? 500 : 200;
             if (failuresLeft_ > 0) --failuresLeft_;
         });
@@ -44,10 +56,49 @@ public:
 
 private:
     httplib::Server server_;
+    Answer answer_;
     mutable std::mutex mutex_;
     std::vector<std::string> bodies_;
     std::vector<std::string> contentTypes_;
     int failuresLeft_;
     int port_ = 0;
+    std::thread thread_;
+};
+
+class RawReplyServer {
+public:
+    explicit RawReplyServer(std::string reply) {
+        listener_ = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t size = sizeof address;
+        if (bind(listener_, reinterpret_cast<sockaddr*>(&address), size) != 0 || listen(listener_, 16) != 0 ||
+            getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &size) != 0)
+            std::abort();
+        port_ = ntohs(address.sin_port);
+        thread_ = std::thread([this, reply = std::move(reply)] {
+            // Ends when the destructor shuts the listener down.
+            for (int connection; (connection = accept(listener_, nullptr, nullptr)) >= 0; close(connection)) {
+                ++connections_;
+                char request[4096];
+                (void)recv(connection, request, sizeof request, 0);
+                (void)send(connection, reply.data(), reply.size(), MSG_NOSIGNAL);
+            }
+        });
+    }
+    ~RawReplyServer() {
+        shutdown(listener_, SHUT_RDWR);
+        thread_.join();
+        close(listener_);
+    }
+
+    std::string base() const { return "http://127.0.0.1:" + std::to_string(port_); }
+    std::size_t count() const { return connections_; }
+
+private:
+    int listener_ = -1;
+    int port_ = 0;
+    std::atomic<std::size_t> connections_ = 0;
     std::thread thread_;
 };

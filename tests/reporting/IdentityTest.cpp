@@ -70,8 +70,12 @@ TEST_F(Identity, TheReferrerAsksOnceTheAppEventsSdkIsUpOrGivesUpAfterThirtySecon
                 appEvents->completeInitialization();
             frame();
             const double t = engine::Time::realtimeSinceStartup();
-            if (t < readyBy) ASSERT_FALSE(referrer.IsReferrerReady()) << initialisedAt << " at " << t;
-            if (t >= readyBy + 2 * dt) ASSERT_TRUE(referrer.IsReferrerReady()) << initialisedAt << " at " << t;
+            if (t < readyBy) {
+                ASSERT_FALSE(referrer.IsReferrerReady()) << initialisedAt << " at " << t;
+            }
+            if (t >= readyBy + 2 * dt) {
+                ASSERT_TRUE(referrer.IsReferrerReady()) << initialisedAt << " at " << t;
+            }
         }
         EXPECT_EQ(appEvents->pendingAppLinkRequests(), asks ? 1 : 0) << initialisedAt;
         EXPECT_FALSE(referrer.AlreadyHasReferrer()) << "searching stores nothing by itself";

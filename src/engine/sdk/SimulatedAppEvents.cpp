@@ -25,6 +25,13 @@ SimulatedAppEvents& SimulatedAppEvents::install(SimulatedAppEventsOptions option
 }
 
 void SimulatedAppEvents::initialize(InitComplete onComplete) {
+    if (initializeCompleted_) {
+        // Already settled: a late caller is told too, in a later frame like every answer.
+        timers_.after(0.0, [onComplete = std::move(onComplete)] {
+            if (onComplete) onComplete();
+        });
+        return;
+    }
     initCallbacks_.push_back(std::move(onComplete));
     if (initializeRequested_) return;
     initializeRequested_ = true;
@@ -33,6 +40,7 @@ void SimulatedAppEvents::initialize(InitComplete onComplete) {
 
 void SimulatedAppEvents::completeInitialization(bool succeeded) {
     if (succeeded) initialized_ = true;
+    initializeCompleted_ = true;
     auto callbacks = std::move(initCallbacks_);
     initCallbacks_.clear();
     for (auto& callback : callbacks)

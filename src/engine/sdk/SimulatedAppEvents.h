@@ -59,6 +59,7 @@ private:
     std::vector<InitComplete> initCallbacks_;
     std::vector<AppLinkCallback> appLinkRequests_;
     bool initializeRequested_ = false;
+    bool initializeCompleted_ = false;
     bool initialized_ = false;
 };
 

@@ -38,6 +38,10 @@ TEST_F(ServicesFixture, AppEventsAreDroppedBeforeInitialisationThenWrittenAsJson
     seconds(dt);
     EXPECT_EQ(completions, 1);
     ASSERT_TRUE(sdk.isInitialized());
+    sdk.initialize([&] { completions += 10; }); // a late caller is answered too, never inside the call
+    EXPECT_EQ(completions, 1);
+    seconds(dt);
+    EXPECT_EQ(completions, 11);
 
     sdk.activateApp();
     sdk.logAppEvent("try", std::nullopt, {{"stage", 0}, {"remote_id", std::string("default")}});
