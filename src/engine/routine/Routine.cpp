@@ -37,6 +37,7 @@ void Routine::resume() {
     Handle h = handle_;
     while (h.promise().child) h = h.promise().child;
     h.promise().wait = WaitKind::None;
+    h.promise().until = nullptr; // let go of what a finished condition holds
     h.resume();
     while (h.done() && h != handle_) {
         Handle parent = h.promise().parent;
@@ -81,11 +82,17 @@ bool Routine::await_suspend(Handle parent) {
     return false;
 }
 
-void RoutineWait::await_suspend(Routine::Handle h) noexcept {
+void RoutineWait::await_suspend(Routine::Handle h) const noexcept {
     auto& p = h.promise();
     p.wait = kind;
     p.remaining = seconds;
-    p.until = std::move(until);
+    p.waitFrame = Time::frameCount();
+}
+
+void RoutineWaitUntil::await_suspend(Routine::Handle h) {
+    auto& p = h.promise();
+    p.wait = Routine::WaitKind::Until;
+    p.until = std::move(condition);
     p.waitFrame = Time::frameCount();
 }
 

@@ -70,24 +70,36 @@ private:
 };
 
 // ---- waits --------------------------------------------------------------------------------
+//
+// g++ 12 mishandles temporaries with a destructor inside a `co_await` expression (they may be
+// destroyed twice, or never). The waits for seconds and frames are trivially destructible for
+// that reason. A condition for waitUntil that owns something (captures a shared_ptr, a string)
+// must be named before the co_await:  auto ready = [result] { ... }; co_await waitUntil(ready);
 
 struct RoutineWait {
     Routine::WaitKind kind;
     double seconds = 0.0;
-    std::function<bool()> until;
 
     bool await_ready() const noexcept { return false; }
-    void await_suspend(Routine::Handle h) noexcept;
+    void await_suspend(Routine::Handle h) const noexcept;
+    void await_resume() const noexcept {}
+};
+
+struct RoutineWaitUntil {
+    std::function<bool()> condition;
+
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(Routine::Handle h);
     void await_resume() const noexcept {}
 };
 
 // Game seconds (scaled by the time scale).
-inline RoutineWait waitSeconds(double seconds) { return {Routine::WaitKind::GameSeconds, seconds, {}}; }
+inline RoutineWait waitSeconds(double seconds) { return {Routine::WaitKind::GameSeconds, seconds}; }
 // Real seconds (go on at time scale 0).
-inline RoutineWait waitRealSeconds(double seconds) { return {Routine::WaitKind::RealSeconds, seconds, {}}; }
+inline RoutineWait waitRealSeconds(double seconds) { return {Routine::WaitKind::RealSeconds, seconds}; }
 // Resumes in the next frame's routine phase.
-inline RoutineWait nextFrame() { return {Routine::WaitKind::Frame, 0.0, {}}; }
-// Resumes in the first frame `condition` holds (checked once per frame).
-inline RoutineWait waitUntil(std::function<bool()> condition) { return {Routine::WaitKind::Until, 0.0, std::move(condition)}; }
+inline RoutineWait nextFrame() { return {Routine::WaitKind::Frame, 0.0}; }
+// Resumes in the first frame `condition` holds (checked once per frame, from the next frame on).
+inline RoutineWaitUntil waitUntil(std::function<bool()> condition) { return {std::move(condition)}; }
 
 } // namespace engine

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -113,6 +114,25 @@ TEST(RoutineTest, StopAllRoutinesFromInsideARoutine) {
     for (int i = 0; i < 5; ++i) app.frame(1 / 60.0);
     EXPECT_EQ(ticks, 2);
     EXPECT_EQ(RoutineScheduler::instance().runningCount(host), 0u);
+}
+
+TEST(RoutineTest, WaitUntilResumesInTheFrameTheConditionHoldsAndLetsGoOfIt) {
+    Application app;
+    auto flag = std::make_shared<bool>(false);
+    std::weak_ptr<bool> watch = flag;
+    int resumed = 0;
+    auto waiter = [](std::shared_ptr<bool> f, int& n) -> Routine {
+        auto ready = [f] { return *f; };
+        co_await waitUntil(ready);
+        ++n;
+    };
+    MainThread::run(waiter(std::move(flag), resumed));
+    app.frame(1 / 60.0);
+    EXPECT_EQ(resumed, 0);
+    *watch.lock() = true;
+    app.frame(1 / 60.0);
+    EXPECT_EQ(resumed, 1);
+    EXPECT_TRUE(watch.expired()) << "the routine and its condition released their captures";
 }
 
 } // namespace
