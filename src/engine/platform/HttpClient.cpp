@@ -38,14 +38,14 @@ std::size_t collectBody(char* data, std::size_t size, std::size_t count, void* u
 
 HttpResult resultOf(CURL* easy, CURLcode code, Transfer& transfer) {
     HttpResult result;
-    if (code != CURLE_OK) {
+    curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &result.status);
+    if (code != CURLE_OK && !(transfer.tooLarge && result.status > 0)) {
         result.outcome = HttpResult::Outcome::NetworkError;
-        result.error = transfer.tooLarge ? "the answer is larger than allowed"
-                       : transfer.error[0] ? transfer.error
-                                           : curl_easy_strerror(code);
+        result.status = 0;
+        result.error = transfer.error[0] ? transfer.error : curl_easy_strerror(code);
         return result;
     }
-    curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &result.status);
+    result.bodyCutOff = transfer.tooLarge;
     result.outcome = result.status >= 400 ? HttpResult::Outcome::HttpError : HttpResult::Outcome::Success;
     result.body = std::move(transfer.body);
     return result;

@@ -26,7 +26,8 @@ struct HttpResult {
     enum class Outcome { Success, HttpError, NetworkError };
     Outcome outcome = Outcome::NetworkError;
     long status = 0;   // the answer's status code; 0 with no answer
-    std::string body;  // the answer's body
+    std::string body;  // the answer's body (its first maxBodyBytes when cut off)
+    bool bodyCutOff = false; // the answer was longer than allowed; its status still counts
     std::string error; // without an answer: what went wrong, in curl's words
 
     bool ok() const { return outcome == Outcome::Success; }
@@ -35,7 +36,8 @@ struct HttpResult {
 struct HttpClientOptions {
     std::chrono::milliseconds connectTimeout{10'000};
     std::chrono::milliseconds totalTimeout{30'000};
-    // A larger answer is cut off and counts as a network error: a hostile server cannot fill memory.
+    // A longer body is cut off there (bodyCutOff), so a hostile server cannot fill memory; the
+    // status of the answer still decides the outcome (a server that took the post said so).
     std::size_t maxBodyBytes = 1 << 20;
 };
 

@@ -163,7 +163,7 @@ TEST(HttpClient, NoAnswerIsANetworkError) {
     }
 }
 
-TEST(HttpClient, ASlowOrFloodingServerEndsAsANetworkError) {
+TEST(HttpClient, ASlowServerIsANetworkErrorAndAFloodingOneIsCutOffButKeepsItsStatus) {
     std::promise<void> release;
     std::shared_future<void> released = release.get_future().share();
     LoopbackServer server([&](httplib::Server& s) {
@@ -182,8 +182,10 @@ TEST(HttpClient, ASlowOrFloodingServerEndsAsANetworkError) {
     EXPECT_NE(slow.error.find("imed out"), std::string::npos) << slow.error;
 
     const HttpResult flood = post(client, server.url("/flood"));
-    EXPECT_EQ(flood.outcome, HttpResult::Outcome::NetworkError);
-    EXPECT_TRUE(flood.body.empty());
+    EXPECT_EQ(flood.outcome, HttpResult::Outcome::Success) << "the server answered 200: the post was taken";
+    EXPECT_EQ(flood.status, 200);
+    EXPECT_TRUE(flood.bodyCutOff);
+    EXPECT_LE(flood.body.size(), 1024u);
 }
 
 TEST(HttpClient, ACallbackMayPostAgainAndADestroyedClientCallsNobodyBack) {
