@@ -3,6 +3,8 @@
 // thread for the test's life. AccessServer answers "/client/access" with 500 for the first
 // `failures` posts and 200 after (or as `answer` says), and keeps every body for `bodies`.
 // RawReplyServer answers every connection with bytes that are no HTTP at all.
+#include "support/LoopbackServer.h"
+
 #include <httplib.h>
 
 #include <arpa/inet.h>
@@ -23,27 +25,19 @@ public:
     using Answer = std::function<void(httplib::Response&)>;
 
     explicit AccessServer(int failures = 0) : AccessServer(Answer{}, failures) {}
-    explicit AccessServer(Answer answer, int failures = 0) : answer_(std::move(answer)), failuresLeft_(failures) {
-        server_.Post("/client/access", [this](const httplib::Request& request, httplib::Response& response) {
-            std::lock_guard lock(mutex_);
-            bodies_.push_back(request.body);
-            contentTypes_.push_back(request.get_header_value("Content-Type"));
-            if (answer_) return answer_(response);
-            response.status = failuresLeft_ > 0 ? 500 : 200;
-            if (failuresLeft_ > 0) --failuresLeft_;
-        });
-        server_.set_keep_alive_max_count(1); // no idle connection holds stop() up
-        port_ = server_.bind_to_any_port("127.0.0.1");
-        if (port_ <= 0) std::abort();
-        thread_ = std::thread([this] { server_.listen_after_bind(); });
-        while (!server_.is_running()) std::this_thread::yield();
-    }
-    ~AccessServer() {
-        server_.stop();
-        thread_.join();
-    }
+    explicit AccessServer(Answer answer, int failures = 0)
+        : answer_(std::move(answer)), failuresLeft_(failures), server_([this](httplib::Server& s) {
+              s.Post("/client/access", [this](const httplib::Request& request, httplib::Response& response) {
+                  std::lock_guard lock(mutex_);
+                  bodies_.push_back(request.body);
+                  contentTypes_.push_back(request.get_header_value("Content-Type"));
+                  if (answer_) return answer_(response);
+                  response.status = failuresLeft_ > 0 ? 500 : 200;
+                  if (failuresLeft_ > 0) --failuresLeft_;
+              });
+          }) {}
 
-    std::string base() const { return "http://127.0.0.1:" + std::to_string(port_); }
+    std::string base() const { return server_.base(); }
     std::vector<std::string> bodies() const {
         std::lock_guard lock(mutex_);
         return bodies_;
@@ -55,14 +49,12 @@ public:
     std::size_t count() const { return bodies().size(); }
 
 private:
-    httplib::Server server_;
     Answer answer_;
     mutable std::mutex mutex_;
     std::vector<std::string> bodies_;
     std::vector<std::string> contentTypes_;
     int failuresLeft_;
-    int port_ = 0;
-    std::thread thread_;
+    LoopbackServer server_; // last: it stops (and its handlers end) before the rest goes
 };
 
 class RawReplyServer {

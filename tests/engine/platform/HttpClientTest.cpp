@@ -1,7 +1,8 @@
 #include "engine/platform/HttpClient.h"
 
+#include "support/LoopbackServer.h"
+
 #include <gtest/gtest.h>
-#include <httplib.h>
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -18,31 +19,6 @@ using engine::HttpResult;
 using namespace std::chrono_literals;
 
 namespace {
-
-// A cpp-httplib server on 127.0.0.1 and a free port, run on its own thread for the test's life.
-class LoopbackServer {
-public:
-    explicit LoopbackServer(const std::function<void(httplib::Server&)>& routes) {
-        routes(server_);
-        server_.set_keep_alive_max_count(1);
-        port_ = server_.bind_to_any_port("127.0.0.1");
-        if (port_ <= 0) std::abort();
-        thread_ = std::thread([this] { server_.listen_after_bind(); });
-        // stop() only takes effect once the accept loop runs.
-        while (!server_.is_running()) std::this_thread::yield();
-    }
-    ~LoopbackServer() {
-        server_.stop();
-        thread_.join();
-    }
-
-    std::string url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(port_) + path; }
-
-private:
-    httplib::Server server_;
-    int port_ = 0;
-    std::thread thread_;
-};
 
 // What the server saw, written on its thread and read on the test's.
 struct Seen {
