@@ -138,6 +138,24 @@ TEST_F(FluidSimulationRules, stepsFollowTheFrameOnlyWhileRunning) {
     EXPECT_EQ(sim.capturedRenderTexture(), ready);
 }
 
+TEST_F(FluidSimulationRules, theSolverRunsOnAnOpenGLEsContext) {
+    engine::WindowDesc desc;
+    desc.width = desc.height = 16;
+    desc.headless = true;
+    desc.gles = true;
+    std::string error;
+    auto es = engine::Window::open(desc, error);
+    ASSERT_TRUE(es) << error;
+    FluidSimulation& sim = makeTank();
+    sim.startSimulation();
+    sim.splat(Color{0.1f, 0.6f, 0.9f, 1.0f}, texelCentre(16, 16), {0.01f, 0.0f});
+    frames(2);
+    const Color centre = readBack(*sim.capturedRenderTexture())->getPixel(16, 16);
+    EXPECT_NEAR(centre.g, 0.6f, 0.02f);
+    EXPECT_NEAR(centre.a, 1.0f, 0.02f);
+    EXPECT_GT(fieldMax(*readBack(*sim.velocity()->get())), 10.0f);
+}
+
 TEST(FluidSimulationDefaults, withoutASettingsAssetTheSolverUsesTheDefaults) {
     testgl::window();
     engine::Application app;

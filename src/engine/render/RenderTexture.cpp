@@ -35,6 +35,7 @@ bool RenderTexture::isCreated() const { return texture_ != 0 && GraphicsDevice::
 
 bool RenderTexture::create() {
     if (isCreated()) return true;
+    if (GraphicsDevice::owns(failedIn_)) return false; // said why already; every pass would ask again
     if (!GraphicsDevice::available()) {
         Log::errorf("render target \"{}\": no graphics context", name());
         return false;
@@ -62,6 +63,7 @@ bool RenderTexture::create() {
         Log::errorf("render target \"{}\" ({}x{}): the device cannot draw into this format (status 0x{:x})", name(),
                     width_, height_, status);
         release();
+        failedIn_ = GraphicsDevice::context();
         return false;
     }
     return true;

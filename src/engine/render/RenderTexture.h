@@ -24,7 +24,8 @@ public:
     RenderTextureFormat format() const { return format_; }
     bool hasDepthBuffer() const { return depth_; }
 
-    // Makes the GPU side now; returns false (and logs why) when the device cannot.
+    // Makes the GPU side now; returns false when the device cannot, logging why once per context
+    // (the passes that draw into it then draw nothing).
     bool create();
     bool isCreated() const;
     // Frees the GPU memory; the next use makes it again.
@@ -41,6 +42,7 @@ private:
     unsigned framebuffer_ = 0;
     unsigned depthBuffer_ = 0;
     unsigned context_ = 0;
+    unsigned failedIn_ = 0; // the context that could not make this target
 };
 
 } // namespace engine

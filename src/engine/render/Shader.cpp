@@ -171,10 +171,10 @@ bool Shader::build(int pass) const {
     p = Program{};
     p.context = GraphicsDevice::context();
     std::string error;
-    const unsigned vs = compileStage(GL_VERTEX_SHADER, source_.vertexStage(ShaderDialect::Desktop330), error);
-    const unsigned fs = vs ? compileStage(GL_FRAGMENT_SHADER, source_.fragmentStage(static_cast<std::size_t>(pass),
-                                                                                     ShaderDialect::Desktop330), error)
-                           : 0;
+    const ShaderDialect dialect = GraphicsDevice::isES() ? ShaderDialect::ES300 : ShaderDialect::Desktop330;
+    const unsigned vs = compileStage(GL_VERTEX_SHADER, source_.vertexStage(dialect), error);
+    const unsigned fs =
+        vs ? compileStage(GL_FRAGMENT_SHADER, source_.fragmentStage(static_cast<std::size_t>(pass), dialect), error) : 0;
     if (vs && fs) {
         const GLuint prog = glCreateProgram();
         glAttachShader(prog, vs);

@@ -6,8 +6,9 @@
 //   int splat = shader->findPass("SPLAT");              // -1 when the pass is missing
 //
 // Shaders are found by the name on their file's `@shader` line (see ShaderSource.h for the file
-// format), loaded once and shared. Each pass is compiled on first use; a pass that fails to
-// compile logs its error once and draws nothing. Uniforms are set through a Material.
+// format), loaded once and shared. Each pass is compiled on first use, as GLSL 3.30 or, on an
+// OpenGL ES context, GLSL ES 3.00; a pass that fails to compile logs its error once and draws
+// nothing. Uniforms are set through a Material.
 #include "engine/render/ShaderSource.h"
 
 #include <memory>

@@ -29,6 +29,14 @@ std::shared_ptr<Texture2D> makeFilled(const char* name, const Color& c) {
     return t;
 }
 
+// Reads the rectangle of the bound read framebuffer into `out`, `rowLength` texels a row.
+void readRectangle(int x, int y, int w, int h, GLenum type, void* out, int rowLength) {
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glPixelStorei(GL_PACK_ROW_LENGTH, rowLength);
+    glReadPixels(x, y, w, h, GL_RGBA, type, out);
+    glPixelStorei(GL_PACK_ROW_LENGTH, 0);
+}
+
 } // namespace
 
 Texture2D::Texture2D(int width, int height, TextureFormat format, std::string name)
@@ -96,13 +104,42 @@ bool Texture2D::readPixels(int x, int y, int w, int h, int destX, int destY) {
     if (x < 0 || y < 0 || x + w > source->width() || y + h > source->height()) return false;
     if (destX < 0 || destY < 0 || destX + w > width_ || destY + h > height_) return false;
     if (!source->isCreated() && !source->create()) return false;
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, source->framebuffer());
-    glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glPixelStorei(GL_PACK_ROW_LENGTH, width_);
+
+    // GL ES reads an 8-bit target only as bytes, and a half-float one as floats only with
+    // EXT_color_buffer_float; without that the target is first copied into an 8-bit one.
+    const bool floatSource = source->format() != RenderTextureFormat::RGBA8;
+    std::unique_ptr<RenderTexture> bytesCopy;
+    RenderTexture* read = source;
+    if (floatSource && !GraphicsDevice::canReadFloatTargets()) {
+        bytesCopy = std::make_unique<RenderTexture>(source->width(), source->height(), RenderTextureFormat::RGBA8,
+                                                    "read-back copy");
+        if (!Graphics::blit(*source, *bytesCopy)) return false;
+        read = bytesCopy.get();
+    }
+    const bool readFloats = read->format() != RenderTextureFormat::RGBA8;
+
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, read->framebuffer());
     const std::size_t offset = (static_cast<std::size_t>(destY) * width_ + destX) * 4;
-    if (format_ == TextureFormat::RGBAFloat) glReadPixels(x, y, w, h, GL_RGBA, GL_FLOAT, floats_.data() + offset);
-    else glReadPixels(x, y, w, h, GL_RGBA, GL_UNSIGNED_BYTE, bytes_.data() + offset);
-    glPixelStorei(GL_PACK_ROW_LENGTH, 0);
+    const bool keepsFloats = format_ == TextureFormat::RGBAFloat;
+    if (readFloats == keepsFloats) {
+        void* out = keepsFloats ? static_cast<void*>(floats_.data() + offset) : static_cast<void*>(bytes_.data() + offset);
+        readRectangle(x, y, w, h, readFloats ? GL_FLOAT : GL_UNSIGNED_BYTE, out, width_);
+    } else {
+        // The other kind of texel: read into a scratch rectangle and convert (once per read-back).
+        const std::size_t n = static_cast<std::size_t>(w) * h * 4;
+        std::vector<float> floats(readFloats ? n : 0);
+        std::vector<std::uint8_t> bytes(readFloats ? 0 : n);
+        readRectangle(x, y, w, h, readFloats ? GL_FLOAT : GL_UNSIGNED_BYTE,
+                      readFloats ? static_cast<void*>(floats.data()) : static_cast<void*>(bytes.data()), w);
+        for (int row = 0; row < h; ++row)
+            for (int col = 0; col < w; ++col) {
+                const std::size_t i = (static_cast<std::size_t>(row) * w + col) * 4;
+                const Color c = readFloats ? Color{floats[i], floats[i + 1], floats[i + 2], floats[i + 3]}
+                                           : Color{bytes[i] / 255.0f, bytes[i + 1] / 255.0f, bytes[i + 2] / 255.0f,
+                                                   bytes[i + 3] / 255.0f};
+                setPixel(destX + col, destY + row, c);
+            }
+    }
     glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
     return true;
 }
@@ -167,8 +204,10 @@ unsigned Texture2D::bindForSampling() const {
     glBindTexture(GL_TEXTURE_2D, glName_);
     if (gpuDirty_) {
         glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+        // Half floats on the GPU: GL ES 3.0 cannot filter 32-bit float textures, and a texture
+        // it cannot filter samples as black.
         if (format_ == TextureFormat::RGBAFloat)
-            glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA32F, width_, height_, 0, GL_RGBA, GL_FLOAT, floats_.data());
+            glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA16F, width_, height_, 0, GL_RGBA, GL_FLOAT, floats_.data());
         else
             glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width_, height_, 0, GL_RGBA, GL_UNSIGNED_BYTE, bytes_.data());
         gpuDirty_ = false;

@@ -9,7 +9,8 @@
 //   Graphics::setActiveRenderTarget(nullptr);
 //
 // Pixels live on the CPU; `apply()` marks them for upload, which happens the next time the
-// texture is sampled. RGBA8 keeps bytes, RGBAFloat four floats per texel.
+// texture is sampled. RGBA8 keeps bytes, RGBAFloat four floats per texel (half floats on the GPU,
+// which every GL can filter).
 #include "engine/core/Color.h"
 #include "engine/render/Texture.h"
 
@@ -47,8 +48,10 @@ public:
     void apply() { gpuDirty_ = true; }
 
     // Copies the rectangle (x, y, w, h) of the active render target (Graphics) into this texture
-    // at (destX, destY). Synchronous: it waits for the GPU. Returns false when there is no active
-    // target or the rectangle does not fit either side.
+    // at (destX, destY), converting between bytes and floats as needed. Synchronous: it waits for
+    // the GPU. Returns false when there is no active target or the rectangle does not fit either
+    // side. On a device that cannot read half-float targets (GraphicsDevice) their values come
+    // through an 8-bit copy: clamped to 0..1 and rounded to 1/255, enough for colours.
     bool readPixels(int x, int y, int w, int h, int destX, int destY);
 
     // ---- files ----

@@ -7,6 +7,7 @@
 #include <SDL2/SDL.h>
 #include <epoxy/gl.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <vector>
 
@@ -25,6 +26,7 @@ struct Window::Impl {
     GLuint frameColor = 0;
     glm::ivec2 frameSize{0, 0};
     bool hasFrame = false;
+    unsigned previousContext = 0; // the device's number for the window current before
 
     void keepFrame(glm::ivec2 size) {
         if (size != frameSize) {
@@ -53,9 +55,9 @@ std::unique_ptr<Window> Window::open(const WindowDesc& desc, std::string& error)
         error = std::string("could not start the video system: ") + SDL_GetError();
         return nullptr;
     }
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, desc.gles ? SDL_GL_CONTEXT_PROFILE_ES : SDL_GL_CONTEXT_PROFILE_CORE);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, desc.gles ? 0 : 3);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
 
@@ -68,16 +70,16 @@ std::unique_ptr<Window> Window::open(const WindowDesc& desc, std::string& error)
                                         desc.width, desc.height, flags);
     if (!w->impl_->window) {
         error = std::string("could not open a window: ") + SDL_GetError();
-        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
-        return nullptr;
+        return nullptr; // the destructor closes what was opened
     }
     w->impl_->context = SDL_GL_CreateContext(w->impl_->window);
     if (!w->impl_->context) {
-        error = std::string("could not create an OpenGL 3.3 core context: ") + SDL_GetError();
-        SDL_DestroyWindow(w->impl_->window);
-        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        error = std::string("could not create an ") + (desc.gles ? "OpenGL ES 3.0" : "OpenGL 3.3 core") +
+                " context: " + SDL_GetError();
         return nullptr;
     }
+    w->previous_ = g_current;
+    w->impl_->previousContext = GraphicsDevice::context();
     SDL_GL_MakeCurrent(w->impl_->window, w->impl_->context);
     GraphicsDevice::contextCreated();
     // Pacing is the frame loop's job; vsync only in a real window.
@@ -87,7 +89,6 @@ std::unique_ptr<Window> Window::open(const WindowDesc& desc, std::string& error)
 }
 
 Window::~Window() {
-    if (g_current == this) g_current = nullptr;
     if (!impl_) return;
     if (impl_->context) {
         if (impl_->frameFbo) glDeleteFramebuffers(1, &impl_->frameFbo);
@@ -96,6 +97,13 @@ Window::~Window() {
         SDL_GL_DeleteContext(impl_->context);
     }
     if (impl_->window) SDL_DestroyWindow(impl_->window);
+    if (g_current == this) {
+        g_current = previous_;
+        if (previous_) {
+            SDL_GL_MakeCurrent(previous_->impl_->window, previous_->impl_->context);
+            GraphicsDevice::contextResumed(impl_->previousContext);
+        }
+    }
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
 }
 
@@ -163,13 +171,14 @@ bool Window::readLastFrame(Texture2D& into) const {
     if (!impl_->hasFrame || into.width() != impl_->frameSize.x || into.height() != impl_->frameSize.y) return false;
     glBindFramebuffer(GL_READ_FRAMEBUFFER, impl_->frameFbo);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    std::vector<float> rgba(static_cast<std::size_t>(into.width()) * into.height() * 4);
-    glReadPixels(0, 0, into.width(), into.height(), GL_RGBA, GL_FLOAT, rgba.data());
+    // Bytes: the one type every GL (ES included) reads an 8-bit colour buffer as.
+    std::vector<std::uint8_t> rgba(static_cast<std::size_t>(into.width()) * into.height() * 4);
+    glReadPixels(0, 0, into.width(), into.height(), GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
     glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
     for (int y = 0; y < into.height(); ++y)
         for (int x = 0; x < into.width(); ++x) {
-            const float* p = &rgba[(static_cast<std::size_t>(y) * into.width() + x) * 4];
-            into.setPixel(x, y, {p[0], p[1], p[2], 1.0f});
+            const std::uint8_t* p = &rgba[(static_cast<std::size_t>(y) * into.width() + x) * 4];
+            into.setPixel(x, y, {p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, 1.0f});
         }
     return true;
 }

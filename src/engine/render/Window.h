@@ -1,8 +1,10 @@
 #pragma once
-// Window — the game's one window and its GL 3.3 core context, on SDL2.
+// Window — the game's one window and its GL 3.3 core context (or OpenGL ES 3.0), on SDL2.
 //
 // Headless runs use SDL's offscreen video driver (Mesa's software GL, no display needed) and
 // the dummy audio driver; the code path is the same as in a window. Pointer events go to Input.
+// A window opened while another is open (a test's ES context) takes over as the current one;
+// closing it makes the earlier one current again, so windows close in reverse order.
 #include <glm/vec2.hpp>
 
 #include <memory>
@@ -18,6 +20,7 @@ struct WindowDesc {
     int height = 960;
     bool headless = false;
     bool vsync = true;
+    bool gles = false; // an OpenGL ES 3.0 context, as phones and browsers have
 };
 
 class Window {
@@ -54,6 +57,7 @@ private:
     Window() = default;
     struct Impl;
     std::unique_ptr<Impl> impl_;
+    Window* previous_ = nullptr; // the window current before this one opened
     bool headless_ = false;
     bool quitRequested_ = false;
     bool keepFrames_ = false;

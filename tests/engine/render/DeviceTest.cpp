@@ -1,6 +1,7 @@
 // Render targets, blits, read-back and materials on the real GL path (headless Mesa).
 #include "engine/core/Log.h"
 #include "engine/render/Graphics.h"
+#include "engine/render/GraphicsDevice.h"
 #include "engine/render/Material.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Shader.h"
@@ -96,6 +97,50 @@ TEST_F(RenderTargetTest, readPixelsCopiesARectangleToAnOffset) {
     expectColor(into.getPixel(6, 6), {0.5f, 0.25f, 1, 1});
     expectColor(into.getPixel(4, 4), {0, 0, 0, 0});
     expectColor(into.getPixel(5, 7), {0, 0, 0, 0});
+}
+
+TEST_F(RenderTargetTest, readPixelsConvertsBetweenBytesAndFloatsOnEveryDevice) {
+    struct Case {
+        const char* what;
+        RenderTextureFormat source;
+        TextureFormat into;
+        bool floatReadBack; // false: a GL ES device without EXT_color_buffer_float
+        Color stored;
+        Color read;
+        float tolerance;
+    };
+    const Case cases[] = {
+        {"half floats as floats", RenderTextureFormat::RGBAHalf, TextureFormat::RGBAFloat, true, {2.5f, -1, 0.25f, 1}, {2.5f, -1, 0.25f, 1}, 1e-3f},
+        {"half floats as bytes", RenderTextureFormat::RGBAHalf, TextureFormat::RGBA8, true, {2.5f, -1, 0.25f, 1}, {1, 0, 0.25f, 1}, 0.003f},
+        {"bytes as floats", RenderTextureFormat::RGBA8, TextureFormat::RGBAFloat, true, {0.2f, 0.4f, 0.6f, 0.8f}, {0.2f, 0.4f, 0.6f, 0.8f}, 0.003f},
+        {"bytes as bytes", RenderTextureFormat::RGBA8, TextureFormat::RGBA8, true, {0.2f, 0.4f, 0.6f, 0.8f}, {0.2f, 0.4f, 0.6f, 0.8f}, 0.003f},
+        {"half floats through an 8-bit copy", RenderTextureFormat::RGBAHalf, TextureFormat::RGBAFloat, false, {2.5f, -1, 0.25f, 0.5f}, {1, 0, 0.25f, 0.5f}, 0.003f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        GraphicsDevice::setFloatReadBack(c.floatReadBack);
+        RenderTexture rt(4, 4, c.source);
+        Graphics::clear(rt, c.stored);
+        Texture2D into(6, 6, c.into);
+        Graphics::setActiveRenderTarget(&rt);
+        EXPECT_TRUE(into.readPixels(1, 0, 3, 2, 2, 3));
+        Graphics::setActiveRenderTarget(nullptr);
+        GraphicsDevice::setFloatReadBack(true);
+        expectColor(into.getPixel(2, 3), c.read, c.tolerance);
+        expectColor(into.getPixel(4, 4), c.read, c.tolerance);
+        expectColor(into.getPixel(1, 3), {0, 0, 0, 0}); // outside the copied rectangle
+        expectColor(into.getPixel(2, 5), {0, 0, 0, 0});
+    }
+}
+
+TEST_F(RenderTargetTest, aTargetTheDeviceCannotMakeSaysSoOnce) {
+    LogCapture log;
+    RenderTexture tooWide(1 << 20, 1, RenderTextureFormat::RGBAHalf, "too wide");
+    EXPECT_FALSE(tooWide.create());
+    Material copy(Shader::find("Hidden/Blit"));
+    for (int pass = 0; pass < 3; ++pass) EXPECT_FALSE(Graphics::blit(tooWide, copy, 0)); // as every frame would
+    EXPECT_FALSE(tooWide.isCreated());
+    EXPECT_EQ(log.count("too wide"), 1);
 }
 
 using MaterialTest = GLTest;
