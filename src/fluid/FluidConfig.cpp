@@ -7,6 +7,7 @@
 
 #include <fstream>
 #include <memory>
+#include <type_traits>
 
 namespace {
 
@@ -19,12 +20,13 @@ bool readField(const Json& doc, const char* field, T lo, T hi, T& out, const std
     if (it == doc.end()) return true;
     const bool integral = std::is_integral_v<T>;
     const bool typeOk = integral ? it->is_number_integer() : it->is_number();
-    const T value = typeOk ? it->get<T>() : T{};
-    if (!typeOk || value < lo || value > hi) {
+    // Checked as a double, so an integer too large for T cannot wrap into the range.
+    const double value = typeOk ? it->get<double>() : 0.0;
+    if (!typeOk || value < static_cast<double>(lo) || value > static_cast<double>(hi)) {
         error = fmt::format("{}: \"{}\" must be {} from {} to {}", path, field, integral ? "an integer" : "a number", lo, hi);
         return false;
     }
-    out = value;
+    out = static_cast<T>(value);
     return true;
 }
 
@@ -37,8 +39,12 @@ bool registerFluidConfig(const std::string& path, std::string& error) {
         return false;
     }
     const Json doc = Json::parse(in, nullptr, false);
-    if (doc.is_discarded() || !doc.is_object()) {
-        error = path + ": not a JSON object";
+    if (doc.is_discarded()) {
+        error = path + ": not valid JSON";
+        return false;
+    }
+    if (!doc.is_object()) {
+        error = path + ": must be a JSON object of fluid settings";
         return false;
     }
     static const char* const known[] = {"simResolution", "dyeResolution", "densityDissipation", "velocityDissipation",

@@ -98,8 +98,9 @@ TEST(FluidConfigFile, badFilesNameTheFieldAndWhatWasExpected) {
         const char* expected;
     };
     const Case cases[] = {
-        {"[1, 2]", "not a JSON object"},
-        {"{\"simResolution\": 10", "not a JSON object"},
+        {"[1, 2]", "must be a JSON object of fluid settings"},
+        {"{\"simResolution\": 10", "not valid JSON"},
+        {"{\"simResolution\": 4294967304}", "\"simResolution\" must be an integer from 8 to 4096"}, // would wrap to 8
         {"{\"pressureItertaion\": 51}", "\"pressureItertaion\" must be an integer from 0 to 50"},
         {"{\"vorticity\": 2.5}", "\"vorticity\" must be an integer from 0 to 50"},
         {"{\"splatRadius\": -0.1}", "\"splatRadius\" must be a number from 0 to 1"},
