@@ -2,9 +2,12 @@
 //
 // For square sizes 256, 512 and 1024 (dye and simulation alike, every other setting the default):
 // the time of one step, of one trivial full-screen copy pass (RGBA16F, and each pass's own
-// format), and their ratio; then the read-back of a 1024² RGBA16F dye into floats against a
-// memcpy of the same bytes, and the heap allocations the steps make after the first frame.
-// Every timing is bracketed by glFinish. Run it by hand: it prints a table and never fails.
+// format), and their ratio; then one step with the game's own settings (assets/fluid.json), the
+// read-back of a 1024² RGBA16F dye into floats against a memcpy of the same bytes, and the heap
+// allocations the steps make after the first frame. Every timing is bracketed by glFinish. Run it
+// by hand: it prints a table and never fails.
+#include "support/AllocationCounter.h"
+
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
@@ -20,17 +23,13 @@
 #include "scene/AssetPaths.h"
 
 #include <algorithm>
-#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <new>
 #include <vector>
 
 namespace {
-
-std::atomic<long long> g_allocations{0};
 
 using Clock = std::chrono::steady_clock;
 
@@ -49,26 +48,38 @@ double medianMs(int runs, F&& work) {
     return ms[ms.size() / 2];
 }
 
-double copyPassMs(int size, engine::RenderTextureFormat format, const engine::Material& copy) {
+double copyPassMs(int size, engine::RenderTextureFormat format, engine::Material& copy) {
     engine::RenderTexture source(size, size, format, "source"), target(size, size, format, "target");
     engine::Graphics::clear(source, {0.5f, 0.5f, 0.5f, 1.0f});
-    auto& m = const_cast<engine::Material&>(copy);
-    m.setMainTexture(std::shared_ptr<engine::Texture>(std::shared_ptr<engine::Texture>{}, &source));
-    engine::Graphics::blit(target, m, 0); // warm-up: compile, allocate
-    const double ms = medianMs(15, [&] { engine::Graphics::blit(target, m, 0); });
-    m.setMainTexture(nullptr);
+    copy.setMainTexture(std::shared_ptr<engine::Texture>(std::shared_ptr<engine::Texture>{}, &source));
+    engine::Graphics::blit(target, copy, 0); // warm-up: compile, allocate
+    const double ms = medianMs(15, [&] { engine::Graphics::blit(target, copy, 0); });
+    copy.setMainTexture(nullptr);
     return ms;
 }
 
-} // namespace
+// A running solver, warmed up by a splat and a first step; `useSettings` registers the
+// FluidConfig it is made with (after the Application, which starts with no assets).
+struct Tank {
+    template <typename UseSettings>
+    explicit Tank(UseSettings&& useSettings) {
+        useSettings();
+        auto& object = engine::GameObject::create("Tank");
+        object.addComponent<engine::MeshRenderer>().setSharedMaterial(
+            std::make_shared<engine::Material>(engine::Shader::find("Pourtide/Unlit"), "Liquid"));
+        sim = &object.addComponent<FluidSimulation>();
+        app.frame(1.0 / 60.0);
+        sim->startSimulation();
+        sim->splat({1, 0, 0, 1}, {0.5f, 0.5f}, {0.01f, 0.02f});
+        sim->step(1.0f / 60.0f); // first frame: programs linked, uniforms indexed
+    }
+    double stepMs() { return medianMs(15, [&] { sim->step(1.0f / 60.0f); }); }
 
-void* operator new(std::size_t n) {
-    ++g_allocations;
-    if (void* p = std::malloc(n ? n : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+    engine::Application app;
+    FluidSimulation* sim = nullptr;
+};
+
+} // namespace
 
 int main() {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
@@ -90,23 +101,14 @@ int main() {
 
     long long allocationsAfterFirst = 0;
     for (int size : {256, 512, 1024}) {
-        engine::Application app;
         auto config = std::make_shared<FluidConfig>();
         config->simResolution = size;
         config->dyeResolution = size;
-        engine::Resources::add<FluidConfig>("FluidConfig", config);
-        auto& tank = engine::GameObject::create("Tank");
-        tank.addComponent<engine::MeshRenderer>().setSharedMaterial(
-            std::make_shared<engine::Material>(engine::Shader::find("Pourtide/Unlit"), "Liquid"));
-        FluidSimulation& sim = tank.addComponent<FluidSimulation>();
-        app.frame(1.0 / 60.0);
-        sim.startSimulation();
-        sim.splat({1, 0, 0, 1}, {0.5f, 0.5f}, {0.01f, 0.02f});
-        sim.step(1.0f / 60.0f); // first frame: programs linked, uniforms indexed
-        const long long before = g_allocations.load();
-        for (int i = 0; i < 15; ++i) sim.step(1.0f / 60.0f);
-        allocationsAfterFirst += g_allocations.load() - before;
-        const double step = medianMs(15, [&] { sim.step(1.0f / 60.0f); });
+        Tank tank([&] { engine::Resources::add<FluidConfig>("FluidConfig", config); });
+        const long long before = bench::allocationCount();
+        for (int i = 0; i < 15; ++i) tank.sim->step(1.0f / 60.0f);
+        allocationsAfterFirst += bench::allocationCount() - before;
+        const double step = tank.stepMs();
 
         engine::Material copy(engine::Shader::find("Hidden/Blit"), "copy");
         using F = engine::RenderTextureFormat;
@@ -119,6 +121,20 @@ int main() {
         const double matched = 4 * r + 3 * rg + rgba;
         std::printf("%6d %10.2f %12.2f %8d %12.2f %14.2f %14.2f\n", size, step, rgba, passes, step / (passes * rgba),
                     matched, step / matched);
+    }
+
+    // The game's own settings, as the tank runs them.
+    {
+        bool registered = false;
+        Tank tank([&] { registered = registerFluidConfig(defaultAssetsDir() + "/fluid.json", error); });
+        if (!registered) {
+            std::fprintf(stderr, "fluid_step: %s\n", error.c_str());
+            return 1;
+        }
+        const FluidConfig& settings = FluidConfig::Instance();
+        const int passes = (settings.vorticity > 0 ? 2 : 0) + 5 + std::max(settings.pressureItertaion, 0);
+        std::printf("\ngame settings (%d^2 simulation, %d^2 dye, %d passes): %.2f ms a step\n", settings.simResolution,
+                    settings.dyeResolution, passes, tank.stepMs());
     }
 
     // Read-back of a 1024² RGBA16F dye into floats, against copying the same float bytes.
@@ -137,6 +153,6 @@ int main() {
         std::printf("\nread-back 1024^2 RGBA16F -> float: %.2f ms; memcpy of %zu MB: %.2f ms; ratio %.2f\n", readBack,
                     bytes >> 20, copy, readBack / copy);
     }
-    std::printf("heap allocations in the timed steps after the first frame: %lld\n", allocationsAfterFirst);
+    std::printf("heap allocations in the steps after the first frame: %lld\n", allocationsAfterFirst);
     return 0;
 }

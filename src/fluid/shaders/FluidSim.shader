@@ -21,7 +21,8 @@ struct Stencil {
 Stencil stencil(sampler2D field) {
     ivec2 last = textureSize(field, 0) - 1;
     Stencil s;
-    s.c = clamp(ivec2(vUv / texelSize.xy), ivec2(0), last);
+    // The field has the target's size, so the texel drawn is the texel read.
+    s.c = min(ivec2(gl_FragCoord.xy), last);
     s.l = ivec2(max(s.c.x - 1, 0), s.c.y);
     s.r = ivec2(min(s.c.x + 1, last.x), s.c.y);
     s.b = ivec2(s.c.x, max(s.c.y - 1, 0));
@@ -76,16 +77,16 @@ void main() {
 uniform sampler2D uVelocity;
 void main() {
     Stencil s = stencil(uVelocity);
-    vec2 v = texelFetch(uVelocity, s.c, 0).xy;
     float l = texelFetch(uVelocity, s.l, 0).x;
     float r = texelFetch(uVelocity, s.r, 0).x;
     float b = texelFetch(uVelocity, s.b, 0).y;
     float t = texelFetch(uVelocity, s.t, 0).y;
-    // Beyond a wall the velocity is the mirror image, so no flow crosses it.
-    if (s.wall.x) l = -v.x;
-    if (s.wall.y) r = -v.x;
-    if (s.wall.z) b = -v.y;
-    if (s.wall.w) t = -v.y;
+    // Beyond a wall the velocity is the mirror image, so no flow crosses it. At a wall the
+    // clamped neighbour is this texel itself, so its mirror is the negated fetch.
+    if (s.wall.x) l = -l;
+    if (s.wall.y) r = -r;
+    if (s.wall.z) b = -b;
+    if (s.wall.w) t = -t;
     fragColor = vec4(0.5 * (r - l + t - b), 0.0, 0.0, 1.0);
 }
 
