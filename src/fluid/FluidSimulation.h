@@ -29,6 +29,9 @@
 
 class FluidSimulation : public engine::Component {
 public:
+    // The step routine belongs to the object, which may outlive this component.
+    ~FluidSimulation() override { stopSimulation(); }
+
     // The current dye target.
     std::shared_ptr<engine::RenderTexture> capturedRenderTexture() const;
 

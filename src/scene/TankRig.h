@@ -14,6 +14,6 @@ struct TankRig {
     FluidSimulation* simulation = nullptr;
 };
 
-// Builds the rig in the active scene. The solver makes its targets on creation; it runs once
+// Builds the rig in the active scene. The solver makes its targets before its first frame; it runs once
 // something calls startSimulation.
 TankRig buildTankRig();

@@ -138,6 +138,16 @@ TEST_F(FluidSimulationRules, stepsFollowTheFrameOnlyWhileRunning) {
     EXPECT_EQ(sim.capturedRenderTexture(), ready);
 }
 
+TEST_F(FluidSimulationRules, aSolverRemovedFromItsRunningObjectStopsStepping) {
+    FluidSimulation& sim = makeTank();
+    engine::GameObject& tank = sim.gameObject();
+    sim.startSimulation();
+    frames(1);
+    engine::GameObject::destroy(sim); // the object and its subscriptions stay
+    frames(3);
+    EXPECT_EQ(tank.getComponent<FluidSimulation>(), nullptr);
+}
+
 TEST_F(FluidSimulationRules, theSolverRunsOnAnOpenGLEsContext) {
     engine::WindowDesc desc;
     desc.width = desc.height = 16;
