@@ -149,12 +149,8 @@ TEST_F(FluidSimulationRules, aSolverRemovedFromItsRunningObjectStopsStepping) {
 }
 
 TEST_F(FluidSimulationRules, theSolverRunsOnAnOpenGLEsContext) {
-    engine::WindowDesc desc;
-    desc.width = desc.height = 16;
-    desc.headless = true;
-    desc.gles = true;
     std::string error;
-    auto es = engine::Window::open(desc, error);
+    auto es = testgl::openES(error);
     ASSERT_TRUE(es) << error;
     FluidSimulation& sim = makeTank();
     sim.startSimulation();

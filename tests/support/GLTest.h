@@ -40,6 +40,18 @@ inline engine::Window& window() {
     return *w;
 }
 
+// A small OpenGL ES 3 context, as phones and browsers have, current over the tests' desktop one
+// until the returned window closes (null with `error` set when the driver has none).
+inline std::unique_ptr<engine::Window> openES(std::string& error) {
+    window();
+    engine::WindowDesc desc;
+    desc.width = 16;
+    desc.height = 16;
+    desc.headless = true;
+    desc.gles = true;
+    return engine::Window::open(desc, error);
+}
+
 // Reads a whole render target back as floats (rows from the bottom).
 inline std::shared_ptr<engine::Texture2D> readBack(engine::RenderTexture& rt) {
     auto tex = std::make_shared<engine::Texture2D>(rt.width(), rt.height(), engine::TextureFormat::RGBAFloat);

@@ -13,12 +13,7 @@ using GlesContext = GLTest;
 TEST_F(GlesContext, everyShaderCompilesAndTargetsReadBackThenTheDesktopContextReturns) {
     Window& desktop = testgl::window();
     std::string error;
-    WindowDesc desc;
-    desc.width = 16;
-    desc.height = 16;
-    desc.headless = true;
-    desc.gles = true;
-    auto es = Window::open(desc, error);
+    auto es = testgl::openES(error);
     ASSERT_TRUE(es) << error;
     ASSERT_TRUE(GraphicsDevice::isES());
     EXPECT_EQ(Window::current(), es.get());
