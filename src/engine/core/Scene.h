@@ -40,6 +40,15 @@ public:
             if (auto* typed = dynamic_cast<T*>(c); typed && (includeInactive || isActive(*c))) found.push_back(typed);
         return found;
     }
+    // Calls `visit(T&)` for each live component of type T in creation order, allocating nothing
+    // (the renderer walks its cameras, lights and meshes this way every frame).
+    template <typename T, typename Visit>
+    void forEachObjectOfType(Visit&& visit, bool includeInactive = false) const {
+        const std::size_t n = components_.size();
+        for (std::size_t i = 0; i < n; ++i)
+            if (auto* typed = dynamic_cast<T*>(components_[i]); typed && (includeInactive || isActive(*typed)))
+                visit(*typed);
+    }
     const std::vector<std::unique_ptr<GameObject>>& objects() const { return objects_; }
     std::size_t objectCount() const { return objects_.size(); }
 

@@ -10,7 +10,11 @@ namespace {
 // Holds an object's subscriptions and cancels them when the object is destroyed.
 class SubscriptionHolder final : public Component {
 public:
-    void add(Subscription s) { held_.push_back(std::move(s)); }
+    // Cancelled ones are dropped as new ones come, so a start/stop each stage does not pile up.
+    void add(Subscription s) {
+        std::erase_if(held_, [](const Subscription& held) { return held.disposed(); });
+        held_.push_back(std::move(s));
+    }
 
     // The destructor, not onDestroy: an object destroyed before it was ever active never gets
     // onDestroy, and its subscriptions must end all the same.

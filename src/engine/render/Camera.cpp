@@ -12,12 +12,13 @@ namespace engine {
 
 Camera* Camera::main() {
     Camera* first = nullptr;
-    for (Camera* c : Scene::active().findObjectsOfType<Camera>()) {
-        if (!c->enabled()) continue;
-        if (c->gameObject().compareTag("MainCamera")) return c;
-        if (!first) first = c;
-    }
-    return first;
+    Camera* tagged = nullptr;
+    Scene::active().forEachObjectOfType<Camera>([&](Camera& c) {
+        if (!c.enabled()) return;
+        if (!tagged && c.gameObject().compareTag("MainCamera")) tagged = &c;
+        if (!first) first = &c;
+    });
+    return tagged ? tagged : first;
 }
 
 glm::vec2 Camera::pixelSize() const {

@@ -43,12 +43,13 @@ struct Lighting {
 Lighting sceneLight() {
     Lighting l;
     l.towardsLight = glm::normalize(l.towardsLight);
-    for (Light* light : Scene::active().findObjectsOfType<Light>()) {
-        if (!light->enabled()) continue;
-        l.towardsLight = -light->transform().forward();
-        l.color = {light->color.r * light->intensity, light->color.g * light->intensity, light->color.b * light->intensity, 1.0f};
-        break;
-    }
+    bool found = false;
+    Scene::active().forEachObjectOfType<Light>([&](Light& light) {
+        if (found || !light.enabled()) return;
+        found = true;
+        l.towardsLight = -light.transform().forward();
+        l.color = {light.color.r * light.intensity, light.color.g * light.intensity, light.color.b * light.intensity, 1.0f};
+    });
     return l;
 }
 
@@ -88,14 +89,14 @@ void drawMeshes(const Camera& camera) {
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glDisable(GL_CULL_FACE); // thin surfaces (the tank's liquid) are seen from either side
-    for (MeshRenderer* renderer : Scene::active().findObjectsOfType<MeshRenderer>()) {
-        if (!renderer->enabled() || !renderer->isVisibleTo(camera.cullingMask)) continue;
-        const MeshFilter* filter = renderer->getComponent<MeshFilter>();
-        if (!filter || !filter->mesh()) continue;
+    Scene::active().forEachObjectOfType<MeshRenderer>([&](MeshRenderer& renderer) {
+        if (!renderer.enabled() || !renderer.isVisibleTo(camera.cullingMask)) return;
+        const MeshFilter* filter = renderer.getComponent<MeshFilter>();
+        if (!filter || !filter->mesh()) return;
         const Mesh& mesh = *filter->mesh();
-        const glm::mat4 model = renderer->transform().localToWorldMatrix();
+        const glm::mat4 model = renderer.transform().localToWorldMatrix();
         const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(model)));
-        const auto& materials = renderer->sharedMaterials();
+        const auto& materials = renderer.sharedMaterials();
         const int count = std::min(mesh.subMeshCount(), static_cast<int>(materials.size()));
         for (int i = 0; i < count; ++i) {
             const Material* material = materials[static_cast<std::size_t>(i)].get();
@@ -109,7 +110,7 @@ void drawMeshes(const Camera& camera) {
             setVector(shader, 0, u.ambientColor, {ambient.r, ambient.g, ambient.b, 1.0f});
             mesh.draw(i);
         }
-    }
+    });
     glBindVertexArray(0);
 }
 
@@ -144,9 +145,14 @@ void Renderer::render(Camera& camera) {
 }
 
 void Renderer::renderAll() {
-    std::vector<Camera*> cameras = Scene::active().findObjectsOfType<Camera>();
-    std::erase_if(cameras, [](const Camera* c) { return !c->enabled(); });
-    std::stable_sort(cameras.begin(), cameras.end(), [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+    // Kept between frames: the list is refilled, never reallocated once it is big enough.
+    static std::vector<Camera*> cameras;
+    cameras.clear();
+    Scene::active().forEachObjectOfType<Camera>([](Camera& c) { if (c.enabled()) cameras.push_back(&c); });
+    // By depth, keeping creation order among equals; an insertion sort, as std::stable_sort takes
+    // a heap buffer and there are only ever a few cameras.
+    for (std::size_t i = 1; i < cameras.size(); ++i)
+        for (std::size_t j = i; j > 0 && cameras[j]->depth < cameras[j - 1]->depth; --j) std::swap(cameras[j], cameras[j - 1]);
     for (Camera* c : cameras) render(*c);
 }
 
