@@ -192,26 +192,47 @@ const std::shared_ptr<Texture2D>& Texture2D::whiteTexture() {
     return white;
 }
 
+void Texture2D::apply(int x, int y, int w, int h) {
+    const int x0 = std::max(x, 0), y0 = std::max(y, 0);
+    const int x1 = std::min(x + w, width_), y1 = std::min(y + h, height_);
+    if (x0 >= x1 || y0 >= y1) return;
+    if (dirtyX0_ >= dirtyX1_) {
+        dirtyX0_ = x0, dirtyY0_ = y0, dirtyX1_ = x1, dirtyY1_ = y1;
+        return;
+    }
+    dirtyX0_ = std::min(dirtyX0_, x0), dirtyY0_ = std::min(dirtyY0_, y0);
+    dirtyX1_ = std::max(dirtyX1_, x1), dirtyY1_ = std::max(dirtyY1_, y1);
+}
+
 unsigned Texture2D::bindForSampling() const {
     if (!GraphicsDevice::available()) return 0;
     if (glName_ && !GraphicsDevice::owns(glContext_)) glName_ = 0; // made in a context that is gone
     if (!glName_) {
         glGenTextures(1, &glName_);
         glContext_ = GraphicsDevice::context();
-        gpuDirty_ = true;
+        gpuStorage_ = false;
         samplerDirty_ = true;
     }
     glBindTexture(GL_TEXTURE_2D, glName_);
-    if (gpuDirty_) {
-        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    const bool isFloat = format_ == TextureFormat::RGBAFloat;
+    const GLenum type = isFloat ? GL_FLOAT : GL_UNSIGNED_BYTE;
+    const void* pixels = isFloat ? static_cast<const void*>(floats_.data()) : static_cast<const void*>(bytes_.data());
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    if (!gpuStorage_) {
         // Half floats on the GPU: GL ES 3.0 cannot filter 32-bit float textures, and a texture
         // it cannot filter samples as black.
-        if (format_ == TextureFormat::RGBAFloat)
-            glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA16F, width_, height_, 0, GL_RGBA, GL_FLOAT, floats_.data());
-        else
-            glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width_, height_, 0, GL_RGBA, GL_UNSIGNED_BYTE, bytes_.data());
-        gpuDirty_ = false;
+        glTexImage2D(GL_TEXTURE_2D, 0, isFloat ? GL_RGBA16F : GL_RGBA8, width_, height_, 0, GL_RGBA, type, pixels);
+        gpuStorage_ = true;
+    } else if (dirtyX0_ < dirtyX1_) {
+        glPixelStorei(GL_UNPACK_ROW_LENGTH, width_);
+        glPixelStorei(GL_UNPACK_SKIP_PIXELS, dirtyX0_);
+        glPixelStorei(GL_UNPACK_SKIP_ROWS, dirtyY0_);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, dirtyX0_, dirtyY0_, dirtyX1_ - dirtyX0_, dirtyY1_ - dirtyY0_, GL_RGBA, type, pixels);
+        glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+        glPixelStorei(GL_UNPACK_SKIP_PIXELS, 0);
+        glPixelStorei(GL_UNPACK_SKIP_ROWS, 0);
     }
+    dirtyX0_ = dirtyX1_ = 0;
     applySampler();
     return glName_;
 }

@@ -45,7 +45,10 @@ public:
     const std::uint8_t* byteData() const { return format_ == TextureFormat::RGBA8 ? bytes_.data() : nullptr; }
 
     // Uploads the CPU pixels at the next use on the GPU.
-    void apply() { gpuDirty_ = true; }
+    void apply() { apply(0, 0, width_, height_); }
+    // Only the rectangle (x, y, w, h) changed: the next use uploads just the rectangle that
+    // bounds every such change (a new glyph in a 2048² atlas page sends its cell, not the page).
+    void apply(int x, int y, int w, int h);
 
     // Copies the rectangle (x, y, w, h) of the active render target (Graphics) into this texture
     // at (destX, destY), converting between bytes and floats as needed. Synchronous: it waits for
@@ -71,7 +74,9 @@ private:
     std::vector<std::uint8_t> bytes_;
     mutable unsigned glName_ = 0;
     mutable unsigned glContext_ = 0;
-    mutable bool gpuDirty_ = true;
+    mutable bool gpuStorage_ = false; // the GL texture holds this texture's size and format
+    // The changed rectangle still to upload, as [x0, x1) × [y0, y1); empty when x0 >= x1.
+    mutable int dirtyX0_ = 0, dirtyY0_ = 0, dirtyX1_ = 0, dirtyY1_ = 0;
 };
 
 } // namespace engine

@@ -145,7 +145,7 @@ const Font::Glyph& Font::rasterise(char32_t c, int pixelSize) {
                 g.cell.page->setPixel(g.cell.x + x, g.cell.y + surface->h - 1 - row, Color(1.0f, 1.0f, 1.0f, px[4 * x + 3] / 255.0f));
         }
         SDL_UnlockSurface(surface);
-        g.cell.page->apply();
+        g.cell.page->apply(g.cell.x, g.cell.y, surface->w, surface->h);
     }
     if (surface) SDL_FreeSurface(surface);
     return glyphs_.emplace(glyphKey(c, pixelSize), g).first->second;

@@ -63,7 +63,7 @@ const UiAtlas::Region& UiAtlas::white() {
         Region r = allocate(4, 4);
         for (int y = 0; y < 4; ++y)
             for (int x = 0; x < 4; ++x) r.page->setPixel(r.x + x, r.y + y, Color::white());
-        r.page->apply();
+        r.page->apply(r.x, r.y, 4, 4);
         // Sample the middle only, so bilinear filtering never reaches the gutter.
         r.x += 1; r.y += 1; r.width = 2; r.height = 2;
         return r;

@@ -28,7 +28,7 @@ std::shared_ptr<Sprite> paint(std::string name, int w, int h, glm::vec4 border,
             const float a = glm::clamp(alpha(glm::vec2(x + 0.5f, y + 0.5f) - centre), 0.0f, 1.0f);
             r.page->setPixel(r.x + x, r.y + y, Color(1.0f, 1.0f, 1.0f, a));
         }
-    r.page->apply();
+    r.page->apply(r.x, r.y, w, h);
     auto s = std::make_shared<Sprite>();
     s->name = std::move(name);
     s->texture = r.page;

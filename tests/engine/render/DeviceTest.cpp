@@ -77,6 +77,25 @@ void main() { fragColor = value; }
     expectColor(testgl::readBack(rt)->getPixel(2, 3), {-250.5f, 3.0f, 0.125f, 1.0f});
 }
 
+TEST_F(RenderTargetTest, applyingARectangleUploadsThatRectangleOnly) {
+    Texture2D tex(4, 4, TextureFormat::RGBA8, "atlas page");
+    tex.fill({0, 0, 0, 1});
+    tex.apply();
+    RenderTexture rt(4, 4, RenderTextureFormat::RGBA8, "copy");
+    ASSERT_TRUE(Graphics::blit(tex, rt)); // the first use uploads everything
+    tex.setPixel(1, 2, {1, 0, 0, 1});
+    tex.apply(1, 2, 1, 1);
+    tex.setPixel(3, 0, {0, 1, 0, 1}); // changed, but not said so: stays as it was on the GPU
+    ASSERT_TRUE(Graphics::blit(tex, rt));
+    auto seen = testgl::readBack(rt);
+    expectColor(seen->getPixel(1, 2), {1, 0, 0, 1}, 0.01f);
+    expectColor(seen->getPixel(3, 0), {0, 0, 0, 1}, 0.01f);
+    expectColor(seen->getPixel(0, 3), {0, 0, 0, 1}, 0.01f);
+    tex.apply();
+    ASSERT_TRUE(Graphics::blit(tex, rt));
+    expectColor(testgl::readBack(rt)->getPixel(3, 0), {0, 1, 0, 1}, 0.01f);
+}
+
 TEST_F(RenderTargetTest, builtInBlackIsZeroInAllFourChannels) {
     RenderTexture rt(8, 8, RenderTextureFormat::RGBAHalf);
     Graphics::clear(rt, {1, 1, 1, 1});
