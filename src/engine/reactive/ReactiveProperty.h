@@ -5,13 +5,14 @@
 // value equal to the current one notifies nobody.
 #include "engine/reactive/Observable.h"
 #include "engine/reactive/ObserverList.h"
+#include "engine/reactive/StreamSource.h"
 
 #include <memory>
 
 namespace engine {
 
 template <typename T>
-class ReactiveProperty {
+class ReactiveProperty : public detail::StreamSource<ReactiveProperty<T>, T> {
 public:
     ReactiveProperty() : ReactiveProperty(T{}) {}
     explicit ReactiveProperty(T initial)
@@ -31,11 +32,6 @@ public:
         observers_->next(value_);
     }
 
-    Subscription subscribe(typename Observable<T>::OnNext onNext, typename Observable<T>::OnCompleted onCompleted = {}) {
-        return asObservable().subscribe(std::move(onNext), std::move(onCompleted));
-    }
-    std::size_t subscriberCount() const { return observers_->count(); }
-
     // The value as a stream (replaying the current value to each new subscriber).
     Observable<T> asObservable() {
         return Observable<T>([this, list = std::weak_ptr(observers_)](auto onNext, auto onCompleted) {
@@ -52,14 +48,11 @@ public:
             return s;
         });
     }
-    Observable<T> where(std::function<bool(const T&)> predicate) { return asObservable().where(std::move(predicate)); }
-    Observable<T> takeWhile(std::function<bool(const T&)> predicate) { return asObservable().takeWhile(std::move(predicate)); }
-    Observable<T> takeWhile(std::function<bool(const T&)> predicate, std::function<void()> onCompleted) {
-        return asObservable().takeWhile(std::move(predicate), std::move(onCompleted));
-    }
-    Observable<T> first(std::function<bool(const T&)> predicate = {}) { return asObservable().first(std::move(predicate)); }
+
+    // subscribe, subscriberCount, where, takeWhile, first: see StreamSource.
 
 private:
+    friend class detail::StreamSource<ReactiveProperty<T>, T>;
     T value_;
     std::shared_ptr<detail::ObserverList<T>> observers_;
 };

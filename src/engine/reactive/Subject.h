@@ -4,13 +4,14 @@
 // and a later subscriber is completed at once.
 #include "engine/reactive/Observable.h"
 #include "engine/reactive/ObserverList.h"
+#include "engine/reactive/StreamSource.h"
 
 #include <memory>
 
 namespace engine {
 
 template <typename T>
-class Subject {
+class Subject : public detail::StreamSource<Subject<T>, T> {
 public:
     Subject() : observers_(std::make_shared<detail::ObserverList<T>>()) {}
     Subject(const Subject&) = delete;
@@ -22,11 +23,6 @@ public:
         completed_ = true;
         observers_->complete();
     }
-
-    Subscription subscribe(typename Observable<T>::OnNext onNext, typename Observable<T>::OnCompleted onCompleted = {}) {
-        return asObservable().subscribe(std::move(onNext), std::move(onCompleted));
-    }
-    std::size_t subscriberCount() const { return observers_->count(); }
 
     Observable<T> asObservable() {
         return Observable<T>([this, list = std::weak_ptr(observers_)](auto onNext, auto onCompleted) {
@@ -40,7 +36,10 @@ public:
         });
     }
 
+    // subscribe, subscriberCount, where, takeWhile, first: see StreamSource.
+
 private:
+    friend class detail::StreamSource<Subject<T>, T>;
     std::shared_ptr<detail::ObserverList<T>> observers_;
     bool completed_ = false;
 };
