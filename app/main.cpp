@@ -1,6 +1,6 @@
 // pourtide — the game's command: parses the options and runs the game (or another scene).
-#include "scene/CommandLine.h"
-#include "scene/Runtime.h"
+#include "app/CommandLine.h"
+#include "app/RunPourtide.h"
 
 #include <cstdio>
 #include <string>

@@ -20,7 +20,7 @@
 #include "engine/render/Window.h"
 #include "fluid/FluidConfig.h"
 #include "fluid/FluidSimulation.h"
-#include "scene/AssetPaths.h"
+#include "app/AssetPaths.h"
 
 #include <algorithm>
 #include <chrono>

@@ -1,7 +1,7 @@
 #include "core/GameManager.h"
 
 #include "core/PrefKey.h"
-#include "core/SavedIndex.h"
+#include "core/IndexGuards.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"

@@ -1,7 +1,7 @@
 #include "scene/GameScene.h"
 
 #include "core/OnGameStateChange.h"
-#include "monetisation/ThirdPartiesSetup.h"
+#include "scene/AddThirdParties.h"
 #include "scene/TankRig.h"
 #include "screens/LoadingCover.h"
 

@@ -10,8 +10,6 @@
 
 struct SceneContext {
     bool headless = false;
-    bool bot = false;           // --bot: the scene plays itself through the real input path
-    std::string scriptPath;     // --script: recorded input to replay
     // Set by a scene that writes its own picture for --screenshot; returns false with `error` set.
     std::function<bool(const std::string& path, std::string& error)> screenshot;
 };

@@ -1,13 +1,13 @@
 #include "scene/StageLoader.h"
 
 #include "core/GameManager.h"
-#include "scene/DataReader.h"
+#include "scene/JsonFieldReader.h"
 
 #include <fmt/format.h>
 
 namespace {
 
-std::shared_ptr<PaintableObject> readStage(DataReader& in) {
+std::shared_ptr<PaintableObject> readStage(JsonFieldReader& in) {
     auto stage = std::make_shared<PaintableObject>();
     stage->setName(in.string("name"));
     stage->customerName = in.string("customerName");
@@ -15,12 +15,12 @@ std::shared_ptr<PaintableObject> readStage(DataReader& in) {
     stage->isVIP = in.flag("isVIP", false, false);
     stage->objectName = in.string("objectName", stage->name(), false);
     stage->mesh = engine::AssetRef<engine::Mesh>(in.string("mesh"));
-    in.forEach("materials", [&](DataReader& m, std::size_t) {
+    in.forEach("materials", [&](JsonFieldReader& m, std::size_t) {
         stage->materials.emplace_back(engine::AssetRef<engine::Material>(m.string("mat")), m.color("defaultColor"));
     });
     stage->paintedMaterialNames = in.strings("paintedMaterialNames");
     stage->uvPositionTex = engine::AssetRef<engine::Texture2D>(in.string("uvPositionTex"));
-    in.forEach("targetColors", [&](DataReader& c, std::size_t) {
+    in.forEach("targetColors", [&](JsonFieldReader& c, std::size_t) {
         ColorRatio ratio(c.color("color"), c.number("weight"));
         if (ratio.weight < 0.0f) c.fail("weight", fmt::format("expected a share of 0 or more, found {}", ratio.weight));
         for (std::size_t k = 0; k < stage->targetColors.size(); ++k)
@@ -49,9 +49,9 @@ std::shared_ptr<PaintableObject> readStage(DataReader& in) {
 
 std::optional<std::vector<std::shared_ptr<PaintableObject>>> loadStages(const std::filesystem::path& file,
                                                                         std::string& error) {
-    DataReader in(file);
+    JsonFieldReader in(file);
     std::vector<std::shared_ptr<PaintableObject>> stages;
-    in.forEach("stages", [&](DataReader& s, std::size_t) { stages.push_back(readStage(s)); });
+    in.forEach("stages", [&](JsonFieldReader& s, std::size_t) { stages.push_back(readStage(s)); });
     if (in.ok() && stages.empty()) in.fail("stages", "expected at least one stage, found none");
     if (!in.ok()) {
         error = in.error();

@@ -4,9 +4,9 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
-#include "engine/platform/TempDir.h"
+#include "support/TempDir.h"
 #include "monetisation/ThirdParties.h"
-#include "monetisation/ThirdPartiesSetup.h"
+#include "scene/AddThirdParties.h"
 #include "reporting/EveryDay.h"
 
 using engine::AdKind;

@@ -3,7 +3,7 @@
 // and lists that read the current stage's record and step.
 #include "core/GameManager.h"
 #include "engine/core/Resources.h"
-#include "engine/ui/UiFixture.h"
+#include "support/UiFixture.h"
 
 #include <memory>
 #include <vector>

@@ -3,7 +3,7 @@
 #include "AccessServer.h"
 
 #include "engine/platform/Clock.h"
-#include "engine/platform/TempDir.h"
+#include "support/TempDir.h"
 #include "engine/sdk/DesktopSdks.h"
 #include "engine/sdk/EventJournal.h"
 

@@ -10,7 +10,7 @@
 #include "engine/platform/Prefs.h"
 #include "engine/platform/PrefsStore.h"
 #include "engine/platform/Settings.h"
-#include "engine/platform/TempDir.h"
+#include "support/TempDir.h"
 #include "engine/sdk/SimulatedAppEvents.h"
 #include "reporting/EveryDay.h"
 

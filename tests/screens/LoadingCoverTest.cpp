@@ -1,4 +1,4 @@
-#include "engine/ui/UiFixture.h"
+#include "support/UiFixture.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"

@@ -1,4 +1,4 @@
-#include "engine/ui/UiFixture.h"
+#include "support/UiFixture.h"
 
 #include "engine/audio/SoundEventPlayer.h"
 #include "engine/core/GameObject.h"

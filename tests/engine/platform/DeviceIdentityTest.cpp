@@ -1,7 +1,7 @@
 #include "engine/platform/DeviceIdentity.h"
 
 #include "engine/core/Log.h"
-#include "engine/platform/TempDir.h"
+#include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 

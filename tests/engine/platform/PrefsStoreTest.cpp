@@ -2,7 +2,7 @@
 #include "engine/platform/PrefsStore.h"
 
 #include "engine/core/Log.h"
-#include "engine/platform/TempDir.h"
+#include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>

@@ -1,7 +1,7 @@
 #include "engine/platform/Settings.h"
 
 #include "engine/core/Log.h"
-#include "engine/platform/TempDir.h"
+#include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 

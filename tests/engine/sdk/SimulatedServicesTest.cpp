@@ -7,7 +7,7 @@
 #include "engine/sdk/SimulatedAppEvents.h"
 #include "engine/sdk/SimulatedAttribution.h"
 #include "engine/sdk/SimulatedRemoteConfig.h"
-#include "engine/platform/TempDir.h"
+#include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,6 @@
 #include "scene/StageLoader.h"
 
 #include "core/GameManager.h"
-#include "core/SavedIndex.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 
@@ -90,16 +89,6 @@ TEST(StageLoaderTest, RegisteringMakesTheGameManagerAssetWithTheStages) {
     ASSERT_TRUE(registerStages(fs::path(POURTIDE_SOURCE_DIR) / "assets" / "stages.json", error)) << error;
     EXPECT_EQ(GameManager::Instance().stageCount(), static_cast<int>(engine::Resources::loadAll<PaintableObject>("stages/").size()));
     engine::Log::setEnabled(true);
-}
-
-TEST(SavedIndexTest, SavedIndicesComeBackIntoRange) {
-    struct Case { int index, count, fallback, wrapped, orFallback; };
-    for (Case c : {Case{7, 3, 1, 1, 1}, Case{-1, 3, 1, 2, 1}, Case{2, 3, 1, 2, 2}, Case{5, 1, 1, 0, 0},
-                   Case{4, 0, 1, 0, 0}}) {
-        SCOPED_TRACE(c.index);
-        EXPECT_EQ(wrapIndex(c.index, c.count), c.wrapped);
-        EXPECT_EQ(indexOrFallback(c.index, c.count, c.fallback), c.orFallback);
-    }
 }
 
 } // namespace

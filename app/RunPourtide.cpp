@@ -1,4 +1,4 @@
-#include "scene/Runtime.h"
+#include "app/RunPourtide.h"
 
 #include "core/GameManager.h"
 #include "engine/audio/SoundBank.h"
@@ -17,7 +17,7 @@
 #include "engine/ui/Font.h"
 #include "engine/ui/UiEventSystem.h"
 #include "engine/ui/UiRenderer.h"
-#include "scene/AssetPaths.h"
+#include "app/AssetPaths.h"
 #include "scene/GameStartup.h"
 #include "scene/SceneCatalog.h"
 
@@ -131,8 +131,6 @@ int runPourtide(const CommandLine& options) {
         long long frame = 0;
         SceneContext context;
         context.headless = options.headless;
-        context.bot = options.bot;
-        context.scriptPath = options.script;
         app.addPhaseHandler(engine::FramePhase::Present, [&] { window->present(); });
 
         registerStartupHooks();

@@ -1,4 +1,4 @@
-#include "monetisation/ThirdPartiesSetup.h"
+#include "scene/AddThirdParties.h"
 
 #include "engine/core/GameObject.h"
 #include "monetisation/AppLifecycleTracker.h"

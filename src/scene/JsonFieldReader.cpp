@@ -1,4 +1,4 @@
-#include "scene/DataReader.h"
+#include "scene/JsonFieldReader.h"
 
 #include <fmt/format.h>
 
@@ -45,7 +45,7 @@ std::optional<engine::Color> parseHexColor(const std::string& text) {
 
 } // namespace
 
-DataReader::DataReader(const std::filesystem::path& file)
+JsonFieldReader::JsonFieldReader(const std::filesystem::path& file)
     : source_(file.string()), error_(std::make_shared<std::string>()) {
     std::ifstream in(file);
     if (!in) {
@@ -63,30 +63,30 @@ DataReader::DataReader(const std::filesystem::path& file)
     node_ = root_.get();
 }
 
-DataReader::DataReader(const nlohmann::json& root, std::string sourceName)
+JsonFieldReader::JsonFieldReader(const nlohmann::json& root, std::string sourceName)
     : root_(std::make_shared<nlohmann::json>(root)), source_(std::move(sourceName)),
       error_(std::make_shared<std::string>()) {
     node_ = root_.get();
 }
 
-DataReader::DataReader(const nlohmann::json* node, std::string source, std::string path,
+JsonFieldReader::JsonFieldReader(const nlohmann::json* node, std::string source, std::string path,
                        std::shared_ptr<std::string> error)
     : node_(node), source_(std::move(source)), path_(std::move(path)), error_(std::move(error)) {}
 
-std::string DataReader::where(const std::string& field) const {
+std::string JsonFieldReader::where(const std::string& field) const {
     if (path_.empty()) return field;
     return field.empty() ? path_ : path_ + "." + field;
 }
 
-void DataReader::fail(const std::string& field, const std::string& what) {
+void JsonFieldReader::fail(const std::string& field, const std::string& what) {
     if (error_->empty()) *error_ = fmt::format("{}: {}: {}", source_, where(field), what);
 }
 
-bool DataReader::has(const std::string& field) const {
+bool JsonFieldReader::has(const std::string& field) const {
     return node_ && node_->is_object() && node_->contains(field);
 }
 
-const nlohmann::json* DataReader::get(const std::string& field, bool required, const char* expected,
+const nlohmann::json* JsonFieldReader::get(const std::string& field, bool required, const char* expected,
                                       bool (*fits)(const nlohmann::json&)) {
     if (!node_) return nullptr;
     if (!node_->is_object()) {
@@ -105,27 +105,27 @@ const nlohmann::json* DataReader::get(const std::string& field, bool required, c
     return &*it;
 }
 
-std::string DataReader::string(const std::string& field, const std::string& fallback, bool required) {
+std::string JsonFieldReader::string(const std::string& field, const std::string& fallback, bool required) {
     const auto* j = get(field, required, "text", isString);
     return j ? j->get<std::string>() : fallback;
 }
 
-float DataReader::number(const std::string& field, float fallback, bool required) {
+float JsonFieldReader::number(const std::string& field, float fallback, bool required) {
     const auto* j = get(field, required, "a number", isNumber);
     return j ? j->get<float>() : fallback;
 }
 
-int DataReader::integer(const std::string& field, int fallback, bool required) {
+int JsonFieldReader::integer(const std::string& field, int fallback, bool required) {
     const auto* j = get(field, required, "a whole number", isInteger);
     return j ? j->get<int>() : fallback;
 }
 
-bool DataReader::flag(const std::string& field, bool fallback, bool required) {
+bool JsonFieldReader::flag(const std::string& field, bool fallback, bool required) {
     const auto* j = get(field, required, "true or false", isBool);
     return j ? j->get<bool>() : fallback;
 }
 
-glm::vec3 DataReader::vec3(const std::string& field, glm::vec3 fallback, bool required) {
+glm::vec3 JsonFieldReader::vec3(const std::string& field, glm::vec3 fallback, bool required) {
     const auto* j = get(field, required, "a list of 3 numbers", isArray);
     if (!j) return fallback;
     if (j->size() != 3 || !(*j)[0].is_number() || !(*j)[1].is_number() || !(*j)[2].is_number()) {
@@ -135,7 +135,7 @@ glm::vec3 DataReader::vec3(const std::string& field, glm::vec3 fallback, bool re
     return {(*j)[0].get<float>(), (*j)[1].get<float>(), (*j)[2].get<float>()};
 }
 
-engine::Color DataReader::color(const std::string& field, engine::Color fallback, bool required) {
+engine::Color JsonFieldReader::color(const std::string& field, engine::Color fallback, bool required) {
     const auto* j = get(field, required, "a colour (\"#RRGGBB\" or [r, g, b, a])", isAnything);
     if (!j) return fallback;
     if (j->is_string()) {
@@ -154,7 +154,7 @@ engine::Color DataReader::color(const std::string& field, engine::Color fallback
     return fallback;
 }
 
-std::vector<std::string> DataReader::strings(const std::string& field, bool required) {
+std::vector<std::string> JsonFieldReader::strings(const std::string& field, bool required) {
     std::vector<std::string> out;
     const auto* j = get(field, required, "a list of texts", isArray);
     if (!j) return out;
@@ -168,7 +168,7 @@ std::vector<std::string> DataReader::strings(const std::string& field, bool requ
     return out;
 }
 
-std::vector<int> DataReader::integers(const std::string& field, bool required) {
+std::vector<int> JsonFieldReader::integers(const std::string& field, bool required) {
     std::vector<int> out;
     const auto* j = get(field, required, "a list of whole numbers", isArray);
     if (!j) return out;
@@ -182,12 +182,12 @@ std::vector<int> DataReader::integers(const std::string& field, bool required) {
     return out;
 }
 
-void DataReader::forEach(const std::string& field, const std::function<void(DataReader&, std::size_t)>& read,
+void JsonFieldReader::forEach(const std::string& field, const std::function<void(JsonFieldReader&, std::size_t)>& read,
                          bool required) {
     const auto* j = get(field, required, "a list", isArray);
     if (!j) return;
     for (std::size_t i = 0; i < j->size() && ok(); ++i) {
-        DataReader child(&(*j)[i], source_, fmt::format("{}[{}]", where(field), i), error_);
+        JsonFieldReader child(&(*j)[i], source_, fmt::format("{}[{}]", where(field), i), error_);
         child.root_ = root_;
         if (!(*j)[i].is_object()) {
             child.fail("", fmt::format("expected an object, found {}", kindOf((*j)[i])));
@@ -197,10 +197,10 @@ void DataReader::forEach(const std::string& field, const std::function<void(Data
     }
 }
 
-void DataReader::inside(const std::string& field, const std::function<void(DataReader&)>& read, bool required) {
+void JsonFieldReader::inside(const std::string& field, const std::function<void(JsonFieldReader&)>& read, bool required) {
     const auto* j = get(field, required, "an object", isObject);
     if (!j) return;
-    DataReader child(j, source_, where(field), error_);
+    JsonFieldReader child(j, source_, where(field), error_);
     child.root_ = root_;
     read(child);
 }

@@ -1,5 +1,5 @@
 #pragma once
-// DataReader — reads one JSON data file of assets/ and says exactly what is wrong with it.
+// JsonFieldReader — reads one JSON data file of assets/ and says exactly what is wrong with it.
 //
 // Getters take a field name, read it from the current object and, when it is missing or of the
 // wrong kind, record "FILE: path.to.field: expected ..., found ..." (the first problem only) and
@@ -16,11 +16,11 @@
 #include <string>
 #include <vector>
 
-class DataReader {
+class JsonFieldReader {
 public:
     // Parses the file; a missing or malformed file is recorded as the error.
-    explicit DataReader(const std::filesystem::path& file);
-    DataReader(const nlohmann::json& root, std::string sourceName);
+    explicit JsonFieldReader(const std::filesystem::path& file);
+    JsonFieldReader(const nlohmann::json& root, std::string sourceName);
 
     bool ok() const { return error_->empty(); }
     const std::string& error() const { return *error_; }
@@ -39,13 +39,13 @@ public:
     std::vector<int> integers(const std::string& field, bool required = true);
 
     // Calls `read` with the reader inside each element of the array `field` (objects only).
-    void forEach(const std::string& field, const std::function<void(DataReader&, std::size_t index)>& read,
+    void forEach(const std::string& field, const std::function<void(JsonFieldReader&, std::size_t index)>& read,
                  bool required = true);
     // Calls `read` with the reader inside the object `field`.
-    void inside(const std::string& field, const std::function<void(DataReader&)>& read, bool required = true);
+    void inside(const std::string& field, const std::function<void(JsonFieldReader&)>& read, bool required = true);
 
 private:
-    DataReader(const nlohmann::json* node, std::string source, std::string path, std::shared_ptr<std::string> error);
+    JsonFieldReader(const nlohmann::json* node, std::string source, std::string path, std::shared_ptr<std::string> error);
     const nlohmann::json* get(const std::string& field, bool required, const char* expected, bool (*fits)(const nlohmann::json&));
     std::string where(const std::string& field) const;
 

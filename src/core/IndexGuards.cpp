@@ -1,4 +1,4 @@
-#include "core/SavedIndex.h"
+#include "core/IndexGuards.h"
 
 #include <algorithm>
 

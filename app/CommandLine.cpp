@@ -1,4 +1,4 @@
-#include "scene/CommandLine.h"
+#include "app/CommandLine.h"
 
 #include "scene/SceneCatalog.h"
 

@@ -1,3 +1,3 @@
-#include "scene/AssetPaths.h"
+#include "app/AssetPaths.h"
 
 std::string defaultAssetsDir() { return POURTIDE_ASSETS_DIR; }

@@ -1,0 +1,67 @@
+// The fluid settings asset: read from its file, bad files named with the field.
+#include "fluid/FluidConfig.h"
+#include "engine/core/Application.h"
+#include "engine/core/Resources.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+
+namespace {
+
+std::string writeTemp(const std::string& text) {
+    const std::string path = (std::filesystem::temp_directory_path() / "pourtide-fluid-test.json").string();
+    std::ofstream(path) << text;
+    return path;
+}
+
+} // namespace
+
+TEST(FluidConfigFile, valuesLoadIntoTheOneAsset) {
+    engine::Application app;
+    const std::string path = writeTemp(R"({"simResolution": 128, "dyeResolution": 512, "pressureItertaion": 20,
+                                          "splatRadius": 0.05, "densityDissipation": 1})");
+    std::string error;
+    ASSERT_TRUE(registerFluidConfig(path, error)) << error;
+    const FluidConfig& config = FluidConfig::Instance();
+    EXPECT_EQ(config.simResolution, 128);
+    EXPECT_EQ(config.dyeResolution, 512);
+    EXPECT_EQ(config.pressureItertaion, 20);
+    EXPECT_FLOAT_EQ(config.splatRadius, 0.05f);
+    EXPECT_FLOAT_EQ(config.velocityDissipation, 0.2f); // not in the file: the default
+    EXPECT_EQ(config.vorticity, 30);
+    std::remove(path.c_str());
+}
+
+TEST(FluidConfigFile, badFilesNameTheFieldAndWhatWasExpected) {
+    struct Case {
+        const char* text;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"[1, 2]", "must be a JSON object of fluid settings"},
+        {"{\"simResolution\": 10", "not valid JSON"},
+        {"{\"simResolution\": 4294967304}", "\"simResolution\" must be an integer from 8 to 4096"}, // would wrap to 8
+        {"{\"pressureItertaion\": 51}", "\"pressureItertaion\" must be an integer from 0 to 50"},
+        {"{\"vorticity\": 2.5}", "\"vorticity\" must be an integer from 0 to 50"},
+        {"{\"splatRadius\": -0.1}", "\"splatRadius\" must be a number from 0 to 1"},
+        {"{\"velocityDissipation\": \"0.2\"}", "\"velocityDissipation\" must be a number from 0 to 1"},
+        {"{\"dyeResolution\": 0}", "\"dyeResolution\" must be an integer from 8 to 4096"},
+        {"{\"simResolutoin\": 64}", "unknown field \"simResolutoin\""},
+    };
+    engine::Application app;
+    for (const Case& c : cases) {
+        const std::string path = writeTemp(c.text);
+        std::string error;
+        EXPECT_FALSE(registerFluidConfig(path, error)) << c.text;
+        EXPECT_NE(error.find(path), std::string::npos) << error;
+        EXPECT_NE(error.find(c.expected), std::string::npos) << error;
+        std::remove(path.c_str());
+    }
+    EXPECT_TRUE(engine::Resources::loadAll<FluidConfig>().empty());
+    std::string error;
+    EXPECT_FALSE(registerFluidConfig("/nonexistent/fluid.json", error));
+    EXPECT_NE(error.find("cannot be read"), std::string::npos);
+}
