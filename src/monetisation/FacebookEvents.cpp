@@ -15,8 +15,6 @@ FacebookEvents::FacebookEvents(Retention& retentionTracker) : _retention(retenti
     });
 }
 
-FacebookEvents::~FacebookEvents() { _remoteConfigDisposable.dispose(); }
-
 void FacebookEvents::initCallback() {
     auto& sdk = engine::AppEvents::instance();
     if (!sdk.isInitialized()) {
@@ -27,7 +25,6 @@ void FacebookEvents::initCallback() {
     LogEvent("Launch", 0, nullptr);
     auto& remote = engine::RemoteConfig::instance();
     _remoteID = remote.getString(remoteIdKey, "default");
-    _remoteConfigDisposable.dispose();
     _remoteConfigDisposable = remote.fetchCompleted.subscribe(
         [this](bool fromServer, bool changed, int response) { updateRemoteID(fromServer, changed, response); });
 }

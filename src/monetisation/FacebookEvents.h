@@ -5,7 +5,7 @@
 // logs "Launch" and follows the remote configuration's "Remote_ID". Every event gets the day
 // count ("retention") and the remote id ("remote_id"), written into the map it is logged with.
 // Events logged while the SDK is not initialised are dropped.
-#include "engine/reactive/Subscription.h"
+#include "engine/reactive/OwnedSubscription.h"
 #include "engine/sdk/AppEvents.h"
 #include "monetisation/Retention.h"
 
@@ -15,7 +15,6 @@
 class FacebookEvents {
 public:
     explicit FacebookEvents(Retention& retentionTracker);
-    ~FacebookEvents();
     FacebookEvents(const FacebookEvents&) = delete;
     FacebookEvents& operator=(const FacebookEvents&) = delete;
 
@@ -31,6 +30,6 @@ private:
     engine::EventParams _params{{"remote_id", 0}, {"retention", 0}};
     Retention& _retention;
     std::string _remoteID = "default";
-    engine::Subscription _remoteConfigDisposable;
+    engine::OwnedSubscription _remoteConfigDisposable;
     std::shared_ptr<const bool> _alive = std::make_shared<const bool>(true);
 };

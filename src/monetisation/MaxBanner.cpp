@@ -15,10 +15,6 @@ MaxBanner::MaxBanner(std::string adUnitID) : _adUnitID(std::move(adUnitID)) {
     createBanner();
 }
 
-MaxBanner::~MaxBanner() {
-    for (auto& s : _subscriptions) s.dispose();
-}
-
 void MaxBanner::createBanner() {
     engine::AdMediation::instance().createBanner(_adUnitID, engine::BannerPosition::BottomCenter);
 }

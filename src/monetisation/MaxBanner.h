@@ -3,16 +3,14 @@
 //
 // Created (and so loading) at construction; shown again on every load; a failed load creates
 // it again 1500 ms later, without limit.
-#include "engine/reactive/Subscription.h"
+#include "engine/reactive/SubscriptionBag.h"
 #include "monetisation/DelayedTask.h"
 
 #include <string>
-#include <vector>
 
 class MaxBanner {
 public:
     explicit MaxBanner(std::string adUnitID);
-    ~MaxBanner();
     MaxBanner(const MaxBanner&) = delete;
     MaxBanner& operator=(const MaxBanner&) = delete;
 
@@ -32,5 +30,5 @@ private:
 
     std::string _adUnitID;
     DelayedTask _delayed;
-    std::vector<engine::Subscription> _subscriptions;
+    engine::SubscriptionBag _subscriptions;
 };

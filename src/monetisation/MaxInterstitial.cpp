@@ -20,10 +20,6 @@ MaxInterstitial::MaxInterstitial(std::string adUnitID) : _adUnitID(std::move(adU
     _shownTimestamp = engine::Time::realtimeSinceStartup();
 }
 
-MaxInterstitial::~MaxInterstitial() {
-    for (auto& s : _subscriptions) s.dispose();
-}
-
 void MaxInterstitial::showInterstitial(float interval) {
     auto& ads = engine::AdMediation::instance();
     if (engine::Time::realtimeSinceStartup() - _shownTimestamp > interval && ads.isInterstitialReady(_adUnitID))

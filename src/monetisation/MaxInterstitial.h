@@ -6,15 +6,13 @@
 // 1500 ms after a failed load, without limit. The interval restarts at construction and
 // whenever an interstitial or a rewarded advert is closed.
 #include "monetisation/DelayedTask.h"
-#include "engine/reactive/Subscription.h"
+#include "engine/reactive/SubscriptionBag.h"
 
 #include <string>
-#include <vector>
 
 class MaxInterstitial {
 public:
     explicit MaxInterstitial(std::string adUnitID);
-    ~MaxInterstitial();
     MaxInterstitial(const MaxInterstitial&) = delete;
     MaxInterstitial& operator=(const MaxInterstitial&) = delete;
 
@@ -37,5 +35,5 @@ private:
     std::string _adUnitID;
     double _shownTimestamp = 0.0;
     DelayedTask _delayed;
-    std::vector<engine::Subscription> _subscriptions;
+    engine::SubscriptionBag _subscriptions;
 };

@@ -16,10 +16,6 @@ MaxRewarded::MaxRewarded(std::string adUnitID) : _adUnitID(std::move(adUnitID)) 
     loadAd();
 }
 
-MaxRewarded::~MaxRewarded() {
-    for (auto& s : _subscriptions) s.dispose();
-}
-
 bool MaxRewarded::hasRewarded() const { return engine::AdMediation::instance().isRewardedAdReady(_adUnitID); }
 
 void MaxRewarded::showRewarded(std::function<void()> rewardCallback) {

@@ -7,19 +7,17 @@
 // dropped (its callback never runs). A stored callback or hook waits for the next reward, so
 // an advert closed before its reward leaves it for the next one.
 #include "engine/core/EventHook.h"
-#include "engine/reactive/Subscription.h"
+#include "engine/reactive/SubscriptionBag.h"
 #include "engine/sdk/AdMediation.h"
 #include "monetisation/DelayedTask.h"
 
 #include <functional>
 #include <optional>
 #include <string>
-#include <vector>
 
 class MaxRewarded {
 public:
     explicit MaxRewarded(std::string adUnitID);
-    ~MaxRewarded();
     MaxRewarded(const MaxRewarded&) = delete;
     MaxRewarded& operator=(const MaxRewarded&) = delete;
 
@@ -46,5 +44,5 @@ private:
     // A copy: the caller's hook may be gone by the time the reward comes.
     std::optional<engine::EventHook<>> _rewardEvent;
     DelayedTask _delayed;
-    std::vector<engine::Subscription> _subscriptions;
+    engine::SubscriptionBag _subscriptions;
 };

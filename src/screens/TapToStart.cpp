@@ -10,9 +10,7 @@ void TapToStart::enableTapToStart() {
 }
 
 void TapToStart::disableTapToStart() {
-    if (_tapSubscriptions.empty()) return;
-    _tapSubscriptions.back().dispose();
-    _tapSubscriptions.pop_back();
+    if (!_tapSubscriptions.empty()) _tapSubscriptions.pop_back();
 }
 
 void TapToStart::tapToStartCallback(const engine::Finger& finger) {

@@ -7,7 +7,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/EventHook.h"
 #include "engine/input/Finger.h"
-#include "engine/reactive/Subscription.h"
+#include "engine/reactive/OwnedSubscription.h"
 
 #include <vector>
 
@@ -21,5 +21,5 @@ public:
 private:
     void tapToStartCallback(const engine::Finger& finger);
 
-    std::vector<engine::Subscription> _tapSubscriptions;
+    std::vector<engine::OwnedSubscription> _tapSubscriptions;
 };

@@ -1,8 +1,7 @@
 #include "engine/reactive/Subscription.h"
 
 #include "engine/core/GameObject.h"
-
-#include <vector>
+#include "engine/reactive/SubscriptionBag.h"
 
 namespace engine {
 namespace {
@@ -10,20 +9,12 @@ namespace {
 // Holds an object's subscriptions and cancels them when the object is destroyed.
 class SubscriptionHolder final : public Component {
 public:
-    // Cancelled ones are dropped as new ones come, so a start/stop each stage does not pile up.
-    void add(Subscription s) {
-        std::erase_if(held_, [](const Subscription& held) { return held.disposed(); });
-        held_.push_back(std::move(s));
-    }
-
-    // The destructor, not onDestroy: an object destroyed before it was ever active never gets
-    // onDestroy, and its subscriptions must end all the same.
-    ~SubscriptionHolder() override {
-        for (auto& s : held_) s.dispose();
-    }
+    void add(Subscription s) { held_.add(std::move(s)); }
 
 private:
-    std::vector<Subscription> held_;
+    // Ended by the destructor, not onDestroy: an object destroyed before it was ever active never
+    // gets onDestroy, and its subscriptions must end all the same.
+    SubscriptionBag held_;
 };
 
 } // namespace

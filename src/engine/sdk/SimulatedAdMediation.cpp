@@ -8,7 +8,6 @@ namespace engine {
 SimulatedAdMediation::SimulatedAdMediation(SimulatedAdsOptions options)
     : options_(std::move(options)), random_(options_.seed) {}
 
-SimulatedAdMediation::~SimulatedAdMediation() { countdown_.dispose(); }
 
 SimulatedAdMediation& SimulatedAdMediation::install(SimulatedAdsOptions options) {
     auto sdk = std::make_unique<SimulatedAdMediation>(std::move(options));
@@ -154,7 +153,7 @@ void SimulatedAdMediation::close() {
 void SimulatedAdMediation::endShowing() {
     unit(showing_->kind, showing_->adUnitId).state = SimulatedAdState::None;
     showing_.reset();
-    countdown_.dispose();
+    countdown_.reset();
 }
 
 // ---- what is there ----------------------------------------------------------------------------

@@ -49,7 +49,6 @@ public:
     };
 
     explicit SimulatedAdMediation(SimulatedAdsOptions options = {});
-    ~SimulatedAdMediation() override;
 
     // Installs a new simulation as the process's SDK and returns it.
     static SimulatedAdMediation& install(SimulatedAdsOptions options = {});
@@ -126,7 +125,7 @@ private:
     std::mt19937 random_;
     std::map<Key, Unit> units_;
     std::optional<Showing> showing_;
-    Subscription countdown_;
+    OwnedSubscription countdown_;
     std::optional<int> nextDisplayFailure_;
     std::string sdkKey_;
     std::string userId_;

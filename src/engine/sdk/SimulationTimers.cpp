@@ -16,14 +16,10 @@ SimulationTimers::Id SimulationTimers::after(double realSeconds, std::function<v
 }
 
 void SimulationTimers::cancel(Id id) {
-    auto it = pending_.find(id);
-    if (it == pending_.end()) return;
-    it->second.dispose();
-    pending_.erase(it);
+    pending_.erase(id);
 }
 
 void SimulationTimers::cancelAll() {
-    for (auto& [id, subscription] : pending_) subscription.dispose();
     pending_.clear();
 }
 

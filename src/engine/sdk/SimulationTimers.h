@@ -5,7 +5,7 @@
 // runs the action in the frame loop's per-frame-stream phase once the delay has passed in real
 // time (never before the next frame, so an answer is never delivered inside the call that asked
 // for it). Everything still pending is cancelled with the owner.
-#include "engine/reactive/Subscription.h"
+#include "engine/reactive/OwnedSubscription.h"
 
 #include <functional>
 #include <map>
@@ -19,7 +19,6 @@ public:
     SimulationTimers() = default;
     SimulationTimers(const SimulationTimers&) = delete;
     SimulationTimers& operator=(const SimulationTimers&) = delete;
-    ~SimulationTimers() { cancelAll(); }
 
     Id after(double realSeconds, std::function<void()> action);
     void cancel(Id id);
@@ -27,7 +26,7 @@ public:
     bool pending(Id id) const { return pending_.count(id) != 0; }
 
 private:
-    std::map<Id, Subscription> pending_;
+    std::map<Id, OwnedSubscription> pending_;
     Id nextId_ = 1;
 };
 
