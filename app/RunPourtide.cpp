@@ -12,7 +12,8 @@
 #include "engine/platform/Settings.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Shader.h"
-#include "engine/render/Window.h"
+#include "engine/render/WindowScreenshot.h"
+#include "engine/window/Window.h"
 #include "engine/sdk/DesktopSdks.h"
 #include "engine/ui/Font.h"
 #include "engine/ui/UiEventSystem.h"
@@ -109,7 +110,7 @@ int runPourtide(const CommandLine& options) {
         if (!loadGameContent(assets, error)) return fail(error);
 
         app.addPhaseHandler(engine::FramePhase::PollEvents, [&] {
-            window->pollEvents();
+            window->pollEvents(engine::Input::handlePointerEvent);
             if (window->quitRequested()) app.requestQuit();
             bool focused = false;
             if (window->focusChanged(focused)) app.notifyFocus(focused);

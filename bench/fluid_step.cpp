@@ -17,7 +17,7 @@
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Shader.h"
 #include "engine/render/Texture2D.h"
-#include "engine/render/Window.h"
+#include "engine/window/Window.h"
 #include "fluid/FluidConfig.h"
 #include "fluid/FluidSimulation.h"
 #include "app/AssetPaths.h"

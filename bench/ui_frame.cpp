@@ -14,7 +14,7 @@
 #include "engine/input/Screen.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Shader.h"
-#include "engine/render/Window.h"
+#include "engine/window/Window.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiEventSystem.h"

@@ -1,7 +1,7 @@
 #include "scene/UiGalleryScene.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/render/Window.h"
+#include "engine/render/WindowScreenshot.h"
 #include "engine/routine/RoutineScheduler.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"

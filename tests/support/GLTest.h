@@ -6,7 +6,7 @@
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Shader.h"
 #include "engine/render/Texture2D.h"
-#include "engine/render/Window.h"
+#include "engine/window/Window.h"
 
 #include <gtest/gtest.h>
 

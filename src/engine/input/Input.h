@@ -14,7 +14,7 @@
 // Whether a point is over the UI is answered by the hit test the UI layer installs (input sits
 // below the UI and knows nothing of canvases).
 #include "engine/input/Finger.h"
-#include "engine/input/PointerEvent.h"
+#include "engine/window/PointerEvent.h"
 #include "engine/reactive/Subscription.h"
 
 #include <functional>

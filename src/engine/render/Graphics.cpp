@@ -1,6 +1,6 @@
 #include "engine/render/Graphics.h"
 
-#include "engine/render/GraphicsDevice.h"
+#include "engine/window/GraphicsDevice.h"
 #include "engine/render/Material.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Texture2D.h"

@@ -1,6 +1,6 @@
 #include "engine/render/Mesh.h"
 
-#include "engine/render/GraphicsDevice.h"
+#include "engine/window/GraphicsDevice.h"
 
 #include <epoxy/gl.h>
 #include <glm/geometric.hpp>

@@ -5,12 +5,12 @@
 #include "engine/core/Scene.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
-#include "engine/render/GraphicsDevice.h"
+#include "engine/window/GraphicsDevice.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSettings.h"
-#include "engine/render/Window.h"
+#include "engine/window/Window.h"
 
 #include <epoxy/gl.h>
 #include <glm/gtc/type_ptr.hpp>

@@ -1,7 +1,7 @@
 #include "engine/render/Shader.h"
 
 #include "engine/core/Log.h"
-#include "engine/render/GraphicsDevice.h"
+#include "engine/window/GraphicsDevice.h"
 
 #include <epoxy/gl.h>
 

@@ -1,7 +1,7 @@
 #include "engine/render/Texture2D.h"
 
 #include "engine/render/Graphics.h"
-#include "engine/render/GraphicsDevice.h"
+#include "engine/window/GraphicsDevice.h"
 #include "engine/render/RenderTexture.h"
 
 #include <epoxy/gl.h>

@@ -1,7 +1,7 @@
 #include "engine/ui/UiBatch.h"
 
 #include "engine/core/Log.h"
-#include "engine/render/GraphicsDevice.h"
+#include "engine/window/GraphicsDevice.h"
 #include "engine/render/Material.h"
 #include "engine/render/Shader.h"
 

@@ -1,7 +1,7 @@
 // Render targets, blits, read-back and materials on the real GL path (headless Mesa).
 #include "engine/core/Log.h"
 #include "engine/render/Graphics.h"
-#include "engine/render/GraphicsDevice.h"
+#include "engine/window/GraphicsDevice.h"
 #include "engine/render/Material.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Shader.h"

@@ -1,6 +1,7 @@
 // The same render code on an OpenGL ES 3 context, as phones and WebGL2 browsers have: Mesa gives
 // one headless, opened over the desktop context of the other tests and closed again.
-#include "engine/render/GraphicsDevice.h"
+#include "engine/render/WindowScreenshot.h"
+#include "engine/window/GraphicsDevice.h"
 #include "engine/render/Material.h"
 #include "support/GLTest.h"
 
@@ -37,7 +38,7 @@ TEST_F(GlesContext, everyShaderCompilesAndTargetsReadBackThenTheDesktopContextRe
     es->beginFrame(0.0f, 1.0f, 0.0f);
     es->present();
     Texture2D frame(es->drawableSize().x, es->drawableSize().y);
-    ASSERT_TRUE(es->readLastFrame(frame));
+    ASSERT_TRUE(copyLastFrame(*es, frame));
     EXPECT_NEAR(frame.getPixel(3, 3).g, 1.0f, 0.003f);
 
     es.reset();

@@ -2,17 +2,22 @@
 // Window — the game's one window and its GL 3.3 core context (or OpenGL ES 3.0), on SDL2.
 //
 // Headless runs use SDL's offscreen video driver (Mesa's software GL, no display needed) and
-// the dummy audio driver; the code path is the same as in a window. Pointer events go to Input.
+// the dummy audio driver; the code path is the same as in a window. The window sits below input
+// and render: its event pump hands pointer events to whoever polls it, and it reports its GL
+// context's life to GraphicsDevice.
 // A window opened while another is open (a test's ES context) takes over as the current one;
 // closing it makes the earlier one current again, so windows close in reverse order.
+#include "engine/window/PointerEvent.h"
+
 #include <glm/vec2.hpp>
 
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace engine {
-
-class Texture2D;
 
 struct WindowDesc {
     std::string title = "Pourtide";
@@ -21,6 +26,12 @@ struct WindowDesc {
     bool headless = false;
     bool vsync = true;
     bool gles = false; // an OpenGL ES 3.0 context, as phones and browsers have
+};
+
+// A picture of the window in 8-bit RGBA, rows from the bottom.
+struct WindowFrame {
+    glm::ivec2 size{0, 0};
+    std::vector<std::uint8_t> rgba;
 };
 
 class Window {
@@ -34,20 +45,21 @@ public:
     // The open window, or null.
     static Window* current();
 
-    // Handles pending window events: pointer events go to Input; a close request sets quitRequested().
-    void pollEvents();
+    // Handles pending window events: pointer events go to `onPointer` (the game passes Input's
+    // entry point); a close request sets quitRequested().
+    void pollEvents(const std::function<void(const PointerEvent&)>& onPointer);
     bool quitRequested() const { return quitRequested_; }
     bool focusChanged(bool& focused);
 
     // Binds the window's framebuffer and clears it.
     void beginFrame(float r, float g, float b);
-    // Shows the frame; while keeping frames, first keeps a copy of it (for saveWindowScreenshot).
+    // Shows the frame; while keeping frames, first keeps a copy of it (for a screenshot).
     void present();
     // Whether present() keeps a copy: a full-window blit each frame, so only while a screenshot
     // may be taken (a fixed-length run turns it on for its last frame only).
     void setKeepFrames(bool keep) { keepFrames_ = keep; }
-    // The last presented frame, rows from the bottom; false when nothing was presented yet.
-    bool readLastFrame(Texture2D& into) const;
+    // The last presented frame; false when nothing was presented yet.
+    bool readLastFrame(WindowFrame& into) const;
 
     glm::ivec2 size() const;          // window pixels
     glm::ivec2 drawableSize() const;  // framebuffer pixels
@@ -63,9 +75,5 @@ private:
     bool keepFrames_ = false;
     int focusEvent_ = 0; // 0 none, 1 gained, -1 lost
 };
-
-// Writes the window's last presented frame to a PNG file; false with `error` set when there is no
-// window, no frame yet, or the file cannot be written.
-bool saveWindowScreenshot(const std::string& path, std::string& error);
 
 } // namespace engine

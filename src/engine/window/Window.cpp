@@ -1,15 +1,11 @@
-#include "engine/render/Window.h"
+#include "engine/window/Window.h"
 
-#include "engine/input/Input.h"
-#include "engine/render/GraphicsDevice.h"
-#include "engine/render/Texture2D.h"
+#include "engine/window/GraphicsDevice.h"
 
 #include <SDL2/SDL.h>
 #include <epoxy/gl.h>
 
-#include <cstdint>
 #include <cstdlib>
-#include <vector>
 
 namespace engine {
 namespace {
@@ -109,7 +105,7 @@ Window::~Window() {
 
 Window* Window::current() { return g_current; }
 
-void Window::pollEvents() {
+void Window::pollEvents(const std::function<void(const PointerEvent&)>& onPointer) {
     const int height = size().y;
     auto toScreen = [height](float x, float y) { return glm::vec2(x, static_cast<float>(height) - y); };
     SDL_Event e;
@@ -123,12 +119,12 @@ void Window::pollEvents() {
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
             if (e.button.button != SDL_BUTTON_LEFT || e.button.which == SDL_TOUCH_MOUSEID) break;
-            Input::handlePointerEvent({e.type == SDL_MOUSEBUTTONDOWN ? PointerEvent::Kind::Down : PointerEvent::Kind::Up,
+            onPointer({e.type == SDL_MOUSEBUTTONDOWN ? PointerEvent::Kind::Down : PointerEvent::Kind::Up,
                                        0, toScreen(static_cast<float>(e.button.x), static_cast<float>(e.button.y))});
             break;
         case SDL_MOUSEMOTION:
             if (e.motion.which == SDL_TOUCH_MOUSEID || !(e.motion.state & SDL_BUTTON_LMASK)) break;
-            Input::handlePointerEvent({PointerEvent::Kind::Move, 0,
+            onPointer({PointerEvent::Kind::Move, 0,
                                        toScreen(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y))});
             break;
         case SDL_FINGERDOWN:
@@ -138,7 +134,7 @@ void Window::pollEvents() {
             const auto kind = e.type == SDL_FINGERDOWN ? PointerEvent::Kind::Down
                               : e.type == SDL_FINGERUP ? PointerEvent::Kind::Up
                                                        : PointerEvent::Kind::Move;
-            Input::handlePointerEvent({kind, static_cast<int>(e.tfinger.fingerId) + 1,
+            onPointer({kind, static_cast<int>(e.tfinger.fingerId) + 1,
                                        toScreen(e.tfinger.x * static_cast<float>(s.x), e.tfinger.y * static_cast<float>(s.y))});
             break;
         }
@@ -167,35 +163,17 @@ void Window::present() {
     SDL_GL_SwapWindow(impl_->window);
 }
 
-bool Window::readLastFrame(Texture2D& into) const {
-    if (!impl_->hasFrame || into.width() != impl_->frameSize.x || into.height() != impl_->frameSize.y) return false;
+bool Window::readLastFrame(WindowFrame& into) const {
+    if (!impl_->hasFrame) return false;
+    const glm::ivec2 size = impl_->frameSize;
     glBindFramebuffer(GL_READ_FRAMEBUFFER, impl_->frameFbo);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     // Bytes: the one type every GL (ES included) reads an 8-bit colour buffer as.
-    std::vector<std::uint8_t> rgba(static_cast<std::size_t>(into.width()) * into.height() * 4);
-    glReadPixels(0, 0, into.width(), into.height(), GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+    into.size = size;
+    into.rgba.resize(static_cast<std::size_t>(size.x) * size.y * 4);
+    glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, into.rgba.data());
     glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
-    for (int y = 0; y < into.height(); ++y)
-        for (int x = 0; x < into.width(); ++x) {
-            const std::uint8_t* p = &rgba[(static_cast<std::size_t>(y) * into.width() + x) * 4];
-            into.setPixel(x, y, {p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, 1.0f});
-        }
     return true;
-}
-
-bool saveWindowScreenshot(const std::string& path, std::string& error) {
-    Window* w = Window::current();
-    if (!w) {
-        error = "no window to take a screenshot of";
-        return false;
-    }
-    const glm::ivec2 size = w->drawableSize();
-    Texture2D frame(size.x, size.y, TextureFormat::RGBA8, "screenshot");
-    if (!w->readLastFrame(frame)) {
-        error = "no frame has been shown yet";
-        return false;
-    }
-    return frame.savePNG(path, error, false);
 }
 
 glm::ivec2 Window::size() const {
