@@ -1,11 +1,12 @@
 #include "fluid/FluidConfig.h"
 
+#include "engine/core/Log.h"
 #include "engine/core/Resources.h"
+#include "engine/platform/JsonFile.h"
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
-#include <fstream>
 #include <memory>
 #include <type_traits>
 
@@ -33,16 +34,19 @@ bool readField(const Json& doc, const char* field, T lo, T hi, T& out, const std
 } // namespace
 
 bool registerFluidConfig(const std::string& path, std::string& error) {
-    std::ifstream in(path);
-    if (!in) {
-        error = path + ": cannot be read";
+    engine::JsonFile file = engine::JsonFile::read(path);
+    if (file.failure() == engine::JsonFile::Failure::Missing) {
+        // The game plays on the defaults, as with no asset at all; the asset is registered so
+        // that this is the one line said about it.
+        engine::Log::errorf("{}: not found; the fluid runs on its default settings", path);
+        engine::Resources::add<FluidConfig>("FluidConfig", std::make_shared<FluidConfig>());
+        return true;
+    }
+    if (!file.ok()) {
+        error = file.error();
         return false;
     }
-    const Json doc = Json::parse(in, nullptr, false);
-    if (doc.is_discarded()) {
-        error = path + ": not valid JSON";
-        return false;
-    }
+    const Json& doc = file.root();
     if (!doc.is_object()) {
         error = path + ": must be a JSON object of fluid settings";
         return false;

@@ -25,5 +25,6 @@ public:
 
 // Reads a fluid settings file and registers it as the FluidConfig asset. Every field is optional
 // (missing ones keep the defaults); a wrong type or a value out of range fails with the file,
-// the field and what was expected, and registers nothing.
+// the field and what was expected, and registers nothing. A missing file is not a failure: the
+// defaults are registered, with one error line saying so.
 bool registerFluidConfig(const std::string& path, std::string& error);

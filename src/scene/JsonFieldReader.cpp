@@ -1,9 +1,12 @@
 #include "scene/JsonFieldReader.h"
 
+#include "engine/platform/JsonFile.h"
+
 #include <fmt/format.h>
 
-#include <fstream>
-#include <sstream>
+#include <cmath>
+#include <cstdint>
+#include <limits>
 
 namespace {
 
@@ -23,6 +26,38 @@ bool isBool(const nlohmann::json& j) { return j.is_boolean(); }
 bool isArray(const nlohmann::json& j) { return j.is_array(); }
 bool isObject(const nlohmann::json& j) { return j.is_object(); }
 bool isAnything(const nlohmann::json&) { return true; }
+
+// The library's get<int>() and get<float>() convert silently: 4294967297 becomes 1, 1e39 becomes
+// infinity. These read the value only when the field's type can hold it.
+std::optional<int> fittingInt(const nlohmann::json& j) {
+    if (j.is_number_unsigned()) {
+        const auto value = j.get<std::uint64_t>();
+        if (value > static_cast<std::uint64_t>(std::numeric_limits<int>::max())) return std::nullopt;
+        return static_cast<int>(value);
+    }
+    const auto value = j.get<std::int64_t>();
+    if (value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max()) return std::nullopt;
+    return static_cast<int>(value);
+}
+
+std::optional<float> fittingFloat(const nlohmann::json& j) {
+    const auto value = static_cast<float>(j.get<double>());
+    if (!std::isfinite(value)) return std::nullopt;
+    return value;
+}
+
+const std::string kIntRange = fmt::format("a whole number from {} to {}", std::numeric_limits<int>::min(),
+                                          std::numeric_limits<int>::max());
+const char* const kFloatRange = "a number within a float's range";
+
+// A relative path that cannot climb out of the folder it is resolved against.
+bool staysInside(const std::string& path) {
+    const std::filesystem::path p(path);
+    if (p.has_root_name() || p.has_root_directory()) return false;
+    for (const auto& part : p)
+        if (part == "..") return false;
+    return true;
+}
 
 int hexDigit(char c) {
     if (c >= '0' && c <= '9') return c - '0';
@@ -47,19 +82,12 @@ std::optional<engine::Color> parseHexColor(const std::string& text) {
 
 JsonFieldReader::JsonFieldReader(const std::filesystem::path& file)
     : source_(file.string()), error_(std::make_shared<std::string>()) {
-    std::ifstream in(file);
-    if (!in) {
-        *error_ = fmt::format("{}: cannot be read", source_);
+    engine::JsonFile parsed = engine::JsonFile::read(file);
+    if (!parsed.ok()) {
+        *error_ = parsed.error();
         return;
     }
-    std::stringstream text;
-    text << in.rdbuf();
-    auto parsed = nlohmann::json::parse(text.str(), nullptr, false);
-    if (parsed.is_discarded()) {
-        *error_ = fmt::format("{}: is not valid JSON", source_);
-        return;
-    }
-    root_ = std::make_shared<nlohmann::json>(std::move(parsed));
+    root_ = std::make_shared<nlohmann::json>(std::move(parsed.root()));
     node_ = root_.get();
 }
 
@@ -112,12 +140,27 @@ std::string JsonFieldReader::string(const std::string& field, const std::string&
 
 float JsonFieldReader::number(const std::string& field, float fallback, bool required) {
     const auto* j = get(field, required, "a number", isNumber);
-    return j ? j->get<float>() : fallback;
+    if (!j) return fallback;
+    if (const auto value = fittingFloat(*j)) return *value;
+    fail(field, fmt::format("expected {}, found {}", kFloatRange, j->dump()));
+    return fallback;
 }
 
 int JsonFieldReader::integer(const std::string& field, int fallback, bool required) {
     const auto* j = get(field, required, "a whole number", isInteger);
-    return j ? j->get<int>() : fallback;
+    if (!j) return fallback;
+    if (const auto value = fittingInt(*j)) return *value;
+    fail(field, fmt::format("expected {}, found {}", kIntRange, j->dump()));
+    return fallback;
+}
+
+std::string JsonFieldReader::assetPath(const std::string& field, bool required) {
+    std::string path = string(field, {}, required);
+    if (!staysInside(path)) {
+        fail(field, fmt::format("expected a path inside the data folder, found \"{}\"", path));
+        return {};
+    }
+    return path;
 }
 
 bool JsonFieldReader::flag(const std::string& field, bool fallback, bool required) {
@@ -132,7 +175,16 @@ glm::vec3 JsonFieldReader::vec3(const std::string& field, glm::vec3 fallback, bo
         fail(field, "expected a list of 3 numbers");
         return fallback;
     }
-    return {(*j)[0].get<float>(), (*j)[1].get<float>(), (*j)[2].get<float>()};
+    glm::vec3 out;
+    for (int i = 0; i < 3; ++i) {
+        const auto value = fittingFloat((*j)[i]);
+        if (!value) {
+            fail(fmt::format("{}[{}]", field, i), fmt::format("expected {}, found {}", kFloatRange, (*j)[i].dump()));
+            return fallback;
+        }
+        out[i] = *value;
+    }
+    return out;
 }
 
 engine::Color JsonFieldReader::color(const std::string& field, engine::Color fallback, bool required) {
@@ -177,7 +229,12 @@ std::vector<int> JsonFieldReader::integers(const std::string& field, bool requir
             fail(fmt::format("{}[{}]", field, i), fmt::format("expected a whole number, found {}", kindOf((*j)[i])));
             return {};
         }
-        out.push_back((*j)[i].get<int>());
+        const auto value = fittingInt((*j)[i]);
+        if (!value) {
+            fail(fmt::format("{}[{}]", field, i), fmt::format("expected {}, found {}", kIntRange, (*j)[i].dump()));
+            return {};
+        }
+        out.push_back(*value);
     }
     return out;
 }

@@ -18,7 +18,8 @@
 
 class JsonFieldReader {
 public:
-    // Parses the file; a missing or malformed file is recorded as the error.
+    // Reads the file through engine::JsonFile (its size and nesting limits); a missing, unreadable
+    // or malformed file is recorded as the error.
     explicit JsonFieldReader(const std::filesystem::path& file);
     JsonFieldReader(const nlohmann::json& root, std::string sourceName);
 
@@ -29,7 +30,11 @@ public:
 
     bool has(const std::string& field) const;
     std::string string(const std::string& field, const std::string& fallback = {}, bool required = true);
+    // Text naming a file of the data folder: a relative path without "..".
+    std::string assetPath(const std::string& field, bool required = true);
+    // Any number that a float holds (1e39 is refused rather than read as infinity).
     float number(const std::string& field, float fallback = 0.0f, bool required = true);
+    // A whole number that an int holds (4294967297 is refused rather than wrapped to 1).
     int integer(const std::string& field, int fallback = 0, bool required = true);
     bool flag(const std::string& field, bool fallback = false, bool required = true);
     glm::vec3 vec3(const std::string& field, glm::vec3 fallback = glm::vec3(0.0f), bool required = true);

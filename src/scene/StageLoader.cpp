@@ -7,19 +7,26 @@
 
 namespace {
 
+// The scoring skips colours with alpha 0 and divides by the sum of the active weights.
+bool hasActiveColour(const std::vector<ColorRatio>& colours) {
+    for (const ColorRatio& c : colours)
+        if (c.color.a > 0.0f && c.weight > 0.0f) return true;
+    return false;
+}
+
 std::shared_ptr<PaintableObject> readStage(JsonFieldReader& in) {
     auto stage = std::make_shared<PaintableObject>();
     stage->setName(in.string("name"));
     stage->customerName = in.string("customerName");
-    stage->customerPicture = engine::AssetRef<engine::Texture2D>(in.string("customerPicture"));
+    stage->customerPicture = engine::AssetRef<engine::Texture2D>(in.assetPath("customerPicture"));
     stage->isVIP = in.flag("isVIP", false, false);
     stage->objectName = in.string("objectName", stage->name(), false);
-    stage->mesh = engine::AssetRef<engine::Mesh>(in.string("mesh"));
+    stage->mesh = engine::AssetRef<engine::Mesh>(in.assetPath("mesh"));
     in.forEach("materials", [&](JsonFieldReader& m, std::size_t) {
-        stage->materials.emplace_back(engine::AssetRef<engine::Material>(m.string("mat")), m.color("defaultColor"));
+        stage->materials.emplace_back(engine::AssetRef<engine::Material>(m.assetPath("mat")), m.color("defaultColor"));
     });
     stage->paintedMaterialNames = in.strings("paintedMaterialNames");
-    stage->uvPositionTex = engine::AssetRef<engine::Texture2D>(in.string("uvPositionTex"));
+    stage->uvPositionTex = engine::AssetRef<engine::Texture2D>(in.assetPath("uvPositionTex"));
     in.forEach("targetColors", [&](JsonFieldReader& c, std::size_t) {
         ColorRatio ratio(c.color("color"), c.number("weight"));
         if (ratio.weight < 0.0f) c.fail("weight", fmt::format("expected a share of 0 or more, found {}", ratio.weight));
@@ -28,6 +35,8 @@ std::shared_ptr<PaintableObject> readStage(JsonFieldReader& in) {
                 c.fail("color", fmt::format("expected a colour unlike the others, but it repeats targetColors[{}]", k));
         stage->targetColors.push_back(ratio);
     });
+    if (in.ok() && !hasActiveColour(stage->targetColors))
+        in.fail("targetColors", "expected at least one colour with alpha above 0 and a weight above 0, found none");
     const auto turns = in.integers("colorTurns");
     const int colours = static_cast<int>(stage->targetColors.size());
     for (std::size_t k = 0; k < turns.size(); ++k)

@@ -1,6 +1,7 @@
 // The fluid settings asset: read from its file, bad files named with the field.
 #include "fluid/FluidConfig.h"
 #include "engine/core/Application.h"
+#include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 
 #include <gtest/gtest.h>
@@ -43,6 +44,7 @@ TEST(FluidConfigFile, badFilesNameTheFieldAndWhatWasExpected) {
     const Case cases[] = {
         {"[1, 2]", "must be a JSON object of fluid settings"},
         {"{\"simResolution\": 10", "not valid JSON"},
+        {"{\"splatRadius\": 1e400}", "is not valid JSON: line 1, column 21: a number beyond the range of a double"},
         {"{\"simResolution\": 4294967304}", "\"simResolution\" must be an integer from 8 to 4096"}, // would wrap to 8
         {"{\"pressureItertaion\": 51}", "\"pressureItertaion\" must be an integer from 0 to 50"},
         {"{\"vorticity\": 2.5}", "\"vorticity\" must be an integer from 0 to 50"},
@@ -62,6 +64,21 @@ TEST(FluidConfigFile, badFilesNameTheFieldAndWhatWasExpected) {
     }
     EXPECT_TRUE(engine::Resources::loadAll<FluidConfig>().empty());
     std::string error;
-    EXPECT_FALSE(registerFluidConfig("/nonexistent/fluid.json", error));
-    EXPECT_NE(error.find("cannot be read"), std::string::npos);
+    EXPECT_FALSE(registerFluidConfig(std::filesystem::temp_directory_path().string(), error));
+    EXPECT_NE(error.find("cannot be read (Is a directory)"), std::string::npos) << error;
+}
+
+TEST(FluidConfigFile, aMissingFileRunsOnTheDefaultsWithOneErrorLine) {
+    engine::Application app;
+    engine::LogCapture log;
+    std::string error;
+    ASSERT_TRUE(registerFluidConfig("/nonexistent/fluid.json", error)) << error;
+    const FluidConfig& config = FluidConfig::Instance();
+    const FluidConfig defaults;
+    EXPECT_EQ(config.simResolution, defaults.simResolution);
+    EXPECT_EQ(config.pressureItertaion, defaults.pressureItertaion);
+    EXPECT_FLOAT_EQ(config.velocityDissipation, defaults.velocityDissipation);
+    ASSERT_EQ(log.lines().size(), 1u);
+    EXPECT_EQ(log.lines()[0].level, engine::LogLevel::Error);
+    EXPECT_EQ(log.count("/nonexistent/fluid.json: not found; the fluid runs on its default settings"), 1);
 }

@@ -1,16 +1,13 @@
 #include "engine/platform/Settings.h"
 
 #include "engine/core/Log.h"
+#include "engine/platform/JsonFile.h"
 
 #include <nlohmann/json.hpp>
 
-#include <cerrno>
 #include <charconv>
 #include <cmath>
-#include <cstring>
-#include <fstream>
 #include <limits>
-#include <sstream>
 #include <utility>
 #include <vector>
 
@@ -30,15 +27,6 @@ void flatten(const nlohmann::json& node, const std::string& key, std::vector<Cha
     }
 }
 
-// nlohmann's messages start with "[json.exception.parse_error.101] ": the reader wants what follows.
-std::string withoutExceptionTag(const char* what) {
-    std::string message = what;
-    if (message.starts_with("[json.exception.")) {
-        if (const auto end = message.find("] "); end != std::string::npos) message.erase(0, end + 2);
-    }
-    return message;
-}
-
 std::optional<double> parseNumber(std::string_view text) {
     double number = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
@@ -53,22 +41,18 @@ void warnNotA(std::string_view key, std::string_view what) {
 } // namespace
 
 std::optional<std::string> Settings::loadFile(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return "settings file " + file.string() + ": cannot be read (" + std::strerror(errno) + ")";
-    std::ostringstream text;
-    text << in.rdbuf();
-    return loadText(text.str(), file.string());
+    return load(JsonFile::read(file));
 }
 
 std::optional<std::string> Settings::loadText(std::string_view json, std::string_view sourceName) {
-    const std::string prefix = "settings file " + std::string(sourceName) + ": ";
-    nlohmann::json root;
-    try {
-        root = nlohmann::json::parse(json);
-    } catch (const nlohmann::json::parse_error& error) {
-        return prefix + withoutExceptionTag(error.what());
-    }
-    if (!root.is_object()) return prefix + "the top level must be an object, not " + root.type_name();
+    return load(JsonFile::parse(json, sourceName));
+}
+
+std::optional<std::string> Settings::load(const JsonFile& file) {
+    if (!file.ok()) return "settings file " + file.error();
+    const nlohmann::json& root = file.root();
+    if (!root.is_object())
+        return "settings file " + file.source() + ": the top level must be an object, not " + root.type_name();
 
     std::vector<Change> changes;
     flatten(root, "", changes);
@@ -90,7 +74,11 @@ std::optional<std::string> Settings::applyOverride(std::string_view assignment) 
     if (equals == std::string_view::npos)
         return "--set " + std::string(assignment) + ": expected key=value";
     if (equals == 0) return "--set " + std::string(assignment) + ": the key before '=' is empty";
-    set(assignment.substr(0, equals), assignment.substr(equals + 1));
+    const std::string_view key = assignment.substr(0, equals);
+    // Not an error: a build may read a key its files do not list yet. But a typo would
+    // otherwise do nothing without a word.
+    if (!has(key)) Log::warningf("settings: --set \"{}\": no settings file defines this key, so nothing may read it", key);
+    set(key, assignment.substr(equals + 1));
     return std::nullopt;
 }
 

@@ -5,7 +5,8 @@
 // each `--config FILE` and `--set key=value` in command-line order. Sources merge key by key
 // and a later one wins. JSON objects flatten to dotted keys ({"ads":{"sdkKey":"x"}} is
 // "ads.sdkKey"); a JSON null removes the key and every key below it; an array stays one value
-// (its compact JSON text). No key or address of the game is written in code: it is read here.
+// (its compact JSON text). Files are read through JsonFile, with its size and nesting limits.
+// No key or address of the game is written in code: it is read here.
 //
 // Every value is kept as text and converted when read, so a number from a file and the same
 // number given with --set behave alike. A value that does not convert gives the default and one
@@ -22,6 +23,8 @@
 
 namespace engine {
 
+class JsonFile;
+
 class Settings {
 public:
     // Each load returns nothing on success, or one message naming the source and what was wrong
@@ -30,6 +33,7 @@ public:
     // `sourceName` stands for the text in messages, as the file name does for loadFile.
     [[nodiscard]] std::optional<std::string> loadText(std::string_view json, std::string_view sourceName);
     // One `--set` argument, "key=value": split at the first '='; the value may be empty, the key not.
+    // A key that no source loaded so far holds is still set, with one warning naming it.
     [[nodiscard]] std::optional<std::string> applyOverride(std::string_view assignment);
     void set(std::string_view key, std::string_view value);
 
@@ -43,6 +47,7 @@ public:
     static Settings& global();
 
 private:
+    std::optional<std::string> load(const JsonFile& file);
     const std::string* find(std::string_view key) const;
 
     std::map<std::string, std::string, std::less<>> values_;

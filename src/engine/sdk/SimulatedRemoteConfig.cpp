@@ -1,10 +1,9 @@
 #include "engine/sdk/SimulatedRemoteConfig.h"
 
 #include "engine/core/Log.h"
+#include "engine/platform/JsonFile.h"
 
 #include <nlohmann/json.hpp>
-
-#include <fstream>
 
 namespace engine {
 
@@ -25,15 +24,19 @@ std::string SimulatedRemoteConfig::getString(std::string_view key, std::string_v
 }
 
 void SimulatedRemoteConfig::fetch() {
-    std::ifstream in(options_.file, std::ios::binary);
-    if (options_.file.empty() || !in) {
+    if (options_.file.empty()) {
         fetchCompleted.emit(false, false, 404);
         return;
     }
-    const auto parsed = nlohmann::json::parse(in, nullptr, false);
-    if (parsed.is_discarded() || !parsed.is_object()) {
-        Log::warningf("remote configuration {}: not a JSON object of keys and texts; the last values stay",
-                      options_.file.string());
+    const JsonFile file = JsonFile::read(options_.file);
+    if (file.failure() == JsonFile::Failure::Missing) {
+        fetchCompleted.emit(false, false, 404);
+        return;
+    }
+    const nlohmann::json& parsed = file.root();
+    if (!file.ok() || !parsed.is_object()) {
+        Log::warningf("remote configuration {}; the last values stay",
+                      file.ok() ? options_.file.string() + ": not a JSON object of keys and texts" : file.error());
         fetchCompleted.emit(false, false, 500);
         return;
     }

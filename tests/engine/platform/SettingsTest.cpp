@@ -27,7 +27,8 @@ TEST(Settings, NestedObjectsFlattenToDottedKeys) {
 
 TEST(Settings, LaterSourcesWinKeyByKey) {
     TempDir dir;
-    writeFile(dir / "settings.json", R"({"ads": {"sdkKey": "base", "fill": 0.9, "fail": 0.1}, "bot": {"speed": 2}})");
+    writeFile(dir / "settings.json",
+              R"({"ads": {"sdkKey": "base", "fill": 0.9, "fail": 0.1}, "bot": {"speed": 2}, "url": ""})");
     writeFile(dir / "local.json", R"({"ads": {"fill": 0.5}, "bot": null})");
     Settings settings;
     ASSERT_FALSE(settings.loadFile(dir / "settings.json"));
@@ -86,6 +87,11 @@ TEST(Settings, AMalformedSourceIsOneClearErrorAndChangesNothing) {
     TempDir dir;
     writeFile(dir / "broken.json", "{\n  \"ads\": {\"sdkKey\": \"x\",}\n}\n");
     writeFile(dir / "list.json", "[1, 2]");
+    writeFile(dir / "huge.json", R"({"sim": {"ads": {"fillRate": 1e400}}})");
+    writeFile(dir / "deep.json", std::string(10'000, '[') + std::string(10'000, ']'));
+    std::string deepObject;
+    for (int i = 0; i < 10'000; ++i) deepObject += "{\"a\":";
+    writeFile(dir / "deepObject.json", deepObject + "1" + std::string(10'000, '}'));
     Settings settings;
     settings.set("ads.sdkKey", "kept");
 
@@ -97,6 +103,10 @@ TEST(Settings, AMalformedSourceIsOneClearErrorAndChangesNothing) {
         {settings.loadFile(dir / "broken.json"), {(dir / "broken.json").string(), "line 2"}},
         {settings.loadFile(dir / "list.json"), {"list.json", "top level must be an object", "array"}},
         {settings.loadFile(dir / "missing.json"), {"missing.json", "cannot be read", "No such file"}},
+        {settings.loadFile(dir / "huge.json"), {"huge.json", "line 1", "beyond the range of a double"}},
+        {settings.loadFile(dir / "deep.json"), {"deep.json", "deeper than"}},
+        {settings.loadFile(dir / "deepObject.json"), {"deepObject.json", "deeper than"}},
+        {settings.loadFile("/dev/zero"), {"/dev/zero", "is larger than"}},
         {settings.loadText("", "empty.json"), {"empty.json"}},
         {settings.applyOverride("ads.sdkKey"), {"--set ads.sdkKey", "expected key=value"}},
         {settings.applyOverride("=value"), {"key before '=' is empty"}},
@@ -108,4 +118,19 @@ TEST(Settings, AMalformedSourceIsOneClearErrorAndChangesNothing) {
         for (const std::string& part : c.mentions) EXPECT_NE(c.error->find(part), std::string::npos) << part;
     }
     EXPECT_EQ(settings.getString("ads.sdkKey"), "kept");
+}
+
+TEST(Settings, AnOverrideOfAKeyNoFileHoldsIsKeptWithOneWarningNamingIt) {
+    Settings settings;
+    ASSERT_FALSE(settings.loadText(R"({"ads": {"sdkKey": "base"}})", "settings.json"));
+    LogCapture log;
+    ASSERT_FALSE(settings.applyOverride("ads.sdkKey=known"));
+    EXPECT_TRUE(log.lines().empty());
+    ASSERT_FALSE(settings.applyOverride("no.such.key=1"));
+    ASSERT_FALSE(settings.applyOverride("ads=1")) << "a branch is not a key";
+    ASSERT_EQ(log.lines().size(), 2u);
+    EXPECT_EQ(log.lines()[0].level, engine::LogLevel::Warning);
+    EXPECT_EQ(log.count("--set \"no.such.key\""), 1);
+    EXPECT_EQ(log.count("--set \"ads\""), 1);
+    EXPECT_EQ(settings.getString("no.such.key"), "1");
 }

@@ -113,9 +113,15 @@ TEST_F(ServicesFixture, RemoteConfigurationServesTheFetchedFileAndReportsEachFet
     EXPECT_EQ(remote.getString("level", ""), "3");
     writeFile(dir / "remote.json", "[1, 2");
     remote.fetch();
+    // A value nested 100,000 deep would be turned back into text recursively: refused unread.
+    writeFile(dir / "remote.json", R"({"Remote_ID": "deep", "x": )" + std::string(100'000, '[') + std::string(100'000, ']') + "}");
+    remote.fetch();
     EXPECT_EQ(remote.getString("Remote_ID", "default"), "spring") << "a bad answer keeps the last values";
-    EXPECT_EQ(fetches, (std::vector<std::tuple<bool, bool, int>>{
-                           {false, false, 404}, {true, true, 200}, {true, false, 200}, {false, false, 500}}));
+    EXPECT_EQ(fetches, (std::vector<std::tuple<bool, bool, int>>{{false, false, 404},
+                                                                 {true, true, 200},
+                                                                 {true, false, 200},
+                                                                 {false, false, 500},
+                                                                 {false, false, 500}}));
 }
 
 TEST_F(ServicesFixture, DesktopInstallationFollowsTheSimSettings) {
