@@ -119,6 +119,21 @@ TEST_F(GridMeshTest, aRayThroughTheCentreReadsFluidCoordinatesOneHalf) {
     }
 }
 
+TEST_F(GridMeshTest, aFingerOnTheLinesBetweenCellsStillHits) {
+    makeGrid(true);
+    auto& cameraObject = GameObject::create("Camera");
+    cameraObject.transform().setPosition({0.0f, 5.2f, 0.0f});
+    cameraObject.transform().setEulerAngles({90.0f, 0.0f, 0.0f});
+    auto& camera = cameraObject.addComponent<engine::Camera>();
+    camera.setPixelSize({540.0f, 960.0f});
+    RaycastHit hits[1];
+    for (float x = -1.4f; x < 1.45f; x += 0.1f)
+        for (float z = -1.4f; z < 1.45f; z += 0.1f) {
+            const glm::vec2 screen(camera.worldToScreenPoint({x, 0.0f, z}));
+            ASSERT_EQ(engine::Physics::raycastNonAlloc(camera.screenPointToRay(screen), hits, 1, 100.0f), 1) << x << ", " << z;
+        }
+}
+
 TEST_F(GridMeshTest, oneHitBufferKeepsTheNearestOfStackedSurfaces) {
     GridMesh& low = makeGrid(true);
     GridMesh& high = makeGrid(true);

@@ -9,6 +9,11 @@
 #include <cmath>
 
 namespace engine {
+namespace {
+
+constexpr float EDGE_SLACK = 1e-5f; // in barycentric units
+
+} // namespace
 
 GameObject* RaycastHit::gameObject() const { return collider ? &collider->gameObject() : nullptr; }
 
@@ -39,7 +44,8 @@ bool MeshCollider::raycast(const Ray& ray, float maxDistance, RaycastHit& hit) c
         for (std::size_t i = 0; i + 2 < tris.size(); i += 3) {
             const std::uint32_t a = tris[i], b = tris[i + 1], c = tris[i + 2];
             if (a >= n || b >= n || c >= n) continue;
-            // Möller–Trumbore, both sides.
+            // Möller–Trumbore, both sides. The edges take a hair of slack: a ray through a shared
+            // edge or corner must not slip between its triangles through rounding.
             const glm::vec3 e1 = v[b] - v[a], e2 = v[c] - v[a];
             const glm::vec3 p = glm::cross(direction, e2);
             const float det = glm::dot(e1, p);
@@ -47,10 +53,10 @@ bool MeshCollider::raycast(const Ray& ray, float maxDistance, RaycastHit& hit) c
             const float inv = 1.0f / det;
             const glm::vec3 s0 = origin - v[a];
             const float bu = glm::dot(s0, p) * inv;
-            if (bu < 0.0f || bu > 1.0f) continue;
+            if (bu < -EDGE_SLACK || bu > 1.0f + EDGE_SLACK) continue;
             const glm::vec3 q = glm::cross(s0, e1);
             const float bv = glm::dot(direction, q) * inv;
-            if (bv < 0.0f || bu + bv > 1.0f) continue;
+            if (bv < -EDGE_SLACK || bu + bv > 1.0f + EDGE_SLACK) continue;
             const float t = glm::dot(e2, q) * inv;
             if (t < 0.0f || t > best) continue;
             best = t;
