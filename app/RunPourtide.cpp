@@ -107,6 +107,7 @@ int runPourtide(const CommandLine& options) {
     int exitCode = 0;
     {
         engine::Application app;
+        engine::Shader::addSearchPath((assets / "shaders").string()); // the content's materials name their shaders
         if (!loadGameContent(assets, error)) return fail(error);
 
         app.addPhaseHandler(engine::FramePhase::PollEvents, [&] {
@@ -117,7 +118,6 @@ int runPourtide(const CommandLine& options) {
         });
         app.addPhaseHandler(engine::FramePhase::Render3D, [&] { window->beginFrame(0.0f, 0.0f, 0.0f); });
         // ---- engine layers install their phase handlers here ----
-        engine::Shader::addSearchPath((assets / "shaders").string());
         engine::Font::addSearchPath((assets / "fonts").string());
         engine::Input::install(app);
         engine::UiEventSystem::install(app); // after Input: it listens to the fingers

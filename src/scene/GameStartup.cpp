@@ -3,10 +3,28 @@
 #include "core/GameManager.h"
 #include "engine/core/Application.h"
 #include "fluid/FluidConfig.h"
+#include "scene/PaintableObjects.h"
 #include "scene/StageLoader.h"
 
+namespace {
+
+// The objects' masks are sized for the dye field, so they are made once the fluid settings are known.
+bool loadPaintableObjects(const std::filesystem::path& stagesFile, std::string& error) {
+    const auto config = engine::Resources::load<FluidConfig>("FluidConfig");
+    registerPaintableObjects(coverageMaskSide(config ? config->dyeResolution : FluidConfig().dyeResolution));
+    const auto manager = engine::Resources::load<GameManager>("GameManager");
+    if (!manager) return true;
+    const std::string unresolved = findUnresolvedStageContent(manager->paintableObjects());
+    if (unresolved.empty()) return true;
+    error = stagesFile.string() + ": " + unresolved;
+    return false;
+}
+
+} // namespace
+
 bool loadGameContent(const std::filesystem::path& assetsDir, std::string& error) {
-    return registerStages(assetsDir / "stages.json", error) && registerFluidConfig((assetsDir / "fluid.json").string(), error);
+    return registerStages(assetsDir / "stages.json", error) && registerFluidConfig((assetsDir / "fluid.json").string(), error) &&
+           loadPaintableObjects(assetsDir / "stages.json", error);
 }
 
 void registerStartupHooks() {
