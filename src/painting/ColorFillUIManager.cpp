@@ -7,6 +7,7 @@
 #include "engine/reactive/FrameStreams.h"
 #include "engine/ui/RectTransform.h"
 #include "painting/ColorFill.h"
+#include "painting/TemplatedList.h"
 
 #include <limits>
 
@@ -51,12 +52,7 @@ void ColorFillUIManager::stopCalculatingWidth() {
 
 void ColorFillUIManager::setupColorFills() {
     const auto& targets = GameManager::Instance().currentPaintableObject().targetColors;
-    while (_colorFillList.size() < targets.size()) {
-        const std::size_t before = _colorFillList.size();
-        addNewColorFill();
-        if (_colorFillList.size() == before) return; // the template makes no segment; logged
-    }
-    for (ColorFill* fill : _colorFillList) fill->gameObject().setActive(false);
+    if (!growAndHideAll(_colorFillList, targets.size(), [this] { addNewColorFill(); })) return;
     for (std::size_t k = 0; k < targets.size(); ++k) {
         _colorFillList[k]->gameObject().setActive(true);
         _colorFillList[k]->init(targets[k].color);
@@ -79,13 +75,8 @@ engine::ColorMap<float> ColorFillUIManager::getResults() const {
 }
 
 void ColorFillUIManager::addNewColorFill() {
-    engine::GameObject& made = engine::instantiate(_colorFillTemplate, _rootMaskTransform);
-    if (auto* fill = made.getComponent<ColorFill>()) {
+    if (auto* fill = instantiateItem<ColorFill>(_colorFillTemplate, _rootMaskTransform, "ColorFillUIManager"))
         _colorFillList.push_back(fill);
-        return;
-    }
-    engine::Log::error("ColorFillUIManager: the segment template makes no ColorFill");
-    engine::GameObject::destroy(made);
 }
 
 void ColorFillUIManager::layOut() {

@@ -1,5 +1,6 @@
 #include "scene/SceneCatalog.h"
 
+#include "scene/BarsDemoScene.h"
 #include "scene/FluidDemoScene.h"
 #include "scene/GameScene.h"
 #include "scene/UiGalleryScene.h"
@@ -9,6 +10,7 @@ const std::vector<SceneEntry>& sceneCatalog() {
     static const std::vector<SceneEntry> scenes = {
         {"game", "the game: title, order, pour, dip, results", buildGameScene},
         {"fluid-demo", "the tank from above: pour three colours and stir (scripted when headless)", buildFluidDemoScene},
+        {"bars-demo", "the tank under the pour's bars and turn list: a scripted pour of the longest stage", buildBarsDemoScene},
         {"ui-gallery", "the UI's pieces with the loading cover half faded in", buildUiGalleryScene},
     };
     return scenes;

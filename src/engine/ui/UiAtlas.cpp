@@ -25,6 +25,10 @@ Page& openPage() {
     Page page;
     page.texture = std::make_shared<Texture2D>(UiAtlas::PAGE_SIZE, UiAtlas::PAGE_SIZE, TextureFormat::RGBA8,
                                                "UI atlas " + std::to_string(p.size()));
+    // Clear white rather than clear black: bilinear filtering at a shape's edge blends in the
+    // texels around it, and black ones would draw a grey fringe along every opaque straight edge.
+    page.texture->fill(Color(1.0f, 1.0f, 1.0f, 0.0f));
+    page.texture->apply();
     p.push_back(std::move(page));
     return p.back();
 }

@@ -45,19 +45,29 @@ std::shared_ptr<Sprite> cached(std::map<Key, std::shared_ptr<Sprite>>& cache, co
     return cache.emplace(key, make()).first->second;
 }
 
+// A sliced rounded box with two stretchable pixels between the corners: the box itself
+// (`inside` 1) or everything around it (−1).
+std::shared_ptr<Sprite> roundedBox(const char* name, int radius, float inside) {
+    const int size = 2 * radius + 2;
+    const float b = static_cast<float>(radius) + 0.5f;
+    const glm::vec2 half(size * 0.5f);
+    return paint(name + std::to_string(radius), size, size, glm::vec4(b), [half, radius, inside](glm::vec2 p) {
+        return 0.5f - inside * roundedBoxDistance(p, half, static_cast<float>(radius));
+    });
+}
+
 } // namespace
 
 std::shared_ptr<Sprite> UiSprites::rounded(int radius) {
     static std::map<int, std::shared_ptr<Sprite>> cache;
     radius = std::max(radius, 0);
-    return cached<int>(cache, radius, [radius] {
-        // Two stretchable pixels in the middle between the corners.
-        const int size = 2 * radius + 2;
-        const float b = static_cast<float>(radius) + 0.5f;
-        const glm::vec2 half(size * 0.5f);
-        return paint("rounded " + std::to_string(radius), size, size, glm::vec4(b),
-                     [half, radius](glm::vec2 p) { return 0.5f - roundedBoxDistance(p, half, static_cast<float>(radius)); });
-    });
+    return cached<int>(cache, radius, [radius] { return roundedBox("rounded ", radius, 1.0f); });
+}
+
+std::shared_ptr<Sprite> UiSprites::roundedCutout(int radius) {
+    static std::map<int, std::shared_ptr<Sprite>> cache;
+    radius = std::max(radius, 0);
+    return cached<int>(cache, radius, [radius] { return roundedBox("rounded cutout ", radius, -1.0f); });
 }
 
 std::shared_ptr<Sprite> UiSprites::softShadow(int radius, int blur) {

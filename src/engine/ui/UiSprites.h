@@ -15,6 +15,9 @@ class UiSprites {
 public:
     // A rounded rectangle with corners of `radius` pixels (0: a plain square).
     static std::shared_ptr<Sprite> rounded(int radius);
+    // The outside of a rounded rectangle's corners (the inside clear): drawn over square-ended
+    // content in the colour behind it, it rounds the content's corners without a stencil.
+    static std::shared_ptr<Sprite> roundedCutout(int radius);
     // A blurred rounded rectangle: `radius` corners fading out over `blur` pixels beyond them.
     static std::shared_ptr<Sprite> softShadow(int radius, int blur);
     // A vertical ramp, opaque at the top and clear at the bottom (sheen and fades).
