@@ -10,6 +10,7 @@
 #include "core/PaintableObject.h"
 #include "core/SingletonBehaviourAsset.h"
 #include "engine/reactive/ReactiveProperty.h"
+#include "engine/routine/Routine.h"
 
 #include <memory>
 #include <vector>

@@ -5,6 +5,7 @@
 #include "engine/platform/DeviceIdentity.h"
 #include "engine/platform/Prefs.h"
 #include "engine/platform/Settings.h"
+#include "engine/routine/ComponentRoutines.h"
 #include "engine/sdk/Attribution.h"
 #include "reporting/EveryDay.h"
 
@@ -105,7 +106,7 @@ void ThirdParties::logPurchaseEvent(const std::string& eventName, double revenue
 
 void ThirdParties::onMaxSdkInitialized(const engine::AdSdkConfiguration&) {
     initRewarded();
-    startRoutine(delayedLoad());
+    engine::startRoutine(*this, delayedLoad());
 }
 
 engine::Routine ThirdParties::delayedLoad() {

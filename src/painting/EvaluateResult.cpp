@@ -5,6 +5,7 @@
 #include "engine/render/Graphics.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Texture2D.h"
+#include "engine/routine/ComponentRoutines.h"
 #include "engine/routine/RoutineScheduler.h"
 #include "fluid/FluidConfig.h"
 #include "fluid/FluidSimulation.h"
@@ -52,8 +53,8 @@ void EvaluateResult::setupPaintableObject(const PaintableObject& pData) {
 
 void EvaluateResult::evaluateDyeWithColor() {
     _onEvaluate.invoke();
-    stopAllRoutines();
-    _evaluation = startRoutine(evaluateAsync());
+    engine::stopAllRoutines(*this);
+    _evaluation = engine::startRoutine(*this, evaluateAsync());
 }
 
 bool EvaluateResult::isEvaluating() const {

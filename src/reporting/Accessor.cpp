@@ -5,6 +5,7 @@
 #include "engine/platform/DeviceIdentity.h"
 #include "engine/platform/Prefs.h"
 #include "engine/platform/Settings.h"
+#include "engine/routine/ComponentRoutines.h"
 #include "reporting/Identifier.h"
 #include "reporting/Referrer.h"
 
@@ -74,7 +75,7 @@ void Accessor::CreateFormAndPost() {
         // the field is sent empty so the record keeps one shape.
         form.emplace_back("deeplink_content", referrer->ReferrerContent.value_or(""));
     }
-    startRoutine(PostAccess(std::move(form), retryCount));
+    engine::startRoutine(*this, PostAccess(std::move(form), retryCount));
 }
 
 engine::Routine Accessor::PostAccess(engine::FormFields form, int retryCount) {

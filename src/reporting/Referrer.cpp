@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/platform/Prefs.h"
+#include "engine/routine/ComponentRoutines.h"
 
 namespace Brisklane {
 
@@ -22,7 +23,7 @@ void Referrer::start() {
         return;
     }
     engine::Log::debug("find refer");
-    startRoutine(FindRefer());
+    engine::startRoutine(*this, FindRefer());
 }
 
 void Referrer::CompleteFind() {

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/routine/ComponentRoutines.h"
 #include "engine/routine/RoutineScheduler.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -70,7 +71,7 @@ void LoadingCover::showLoading(std::function<void()> onComplete) {
         return;
     }
     cover->gameObject().setActive(true);
-    cover->startRoutine(cover->loadingMessage());
+    engine::startRoutine(*cover, cover->loadingMessage());
     cover->fadeIn(std::move(onComplete));
 }
 
@@ -94,7 +95,7 @@ void LoadingCover::fadeIn(std::function<void()> onComplete) {
 
 void LoadingCover::fadeOut() {
     auto finish = [this] {
-        stopAllRoutines();
+        engine::stopAllRoutines(*this);
         gameObject().setActive(false);
     };
     if (_coverImage) tweenFade(*_coverImage, 0.0f, 0.5f).setEase(Ease::InCubic);

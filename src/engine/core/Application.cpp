@@ -2,9 +2,6 @@
 
 #include "engine/core/Resources.h"
 #include "engine/core/Time.h"
-#include "engine/reactive/FrameStreams.h"
-#include "engine/routine/RoutineScheduler.h"
-#include "engine/tween/TweenManager.h"
 
 #include <malloc.h>
 
@@ -21,11 +18,15 @@ std::vector<Application::StartupHook>& startupHooks() {
     return hooks;
 }
 
+// Function-local: layers register from static initialisers in other files, in no set order.
+std::vector<EngineLayer>& engineLayers() {
+    static std::vector<EngineLayer> layers;
+    return layers;
+}
+
 void resetEngineState() {
     Time::reset();
-    TweenManager::instance().clear();
-    RoutineScheduler::instance().clear();
-    FrameStreams::clear();
+    for (const EngineLayer& layer : engineLayers()) layer.reset();
 }
 
 } // namespace
@@ -37,6 +38,7 @@ Application::Application() {
     resetEngineState();
     Resources::clear();
     handlers_.reserve(16);
+    for (const EngineLayer& layer : engineLayers()) layer.install(*this);
 }
 
 Application::~Application() {
@@ -52,6 +54,11 @@ Application& Application::instance() {
 }
 
 bool Application::exists() { return g_instance != nullptr; }
+
+bool Application::addEngineLayer(EngineLayer layer) {
+    engineLayers().push_back(layer);
+    return true;
+}
 
 void Application::addStartupHook(StartupHook hook) { startupHooks().push_back(std::move(hook)); }
 
@@ -79,16 +86,12 @@ void Application::runPhase(FramePhase phase) {
 void Application::frame(double realDelta) {
     runPhase(FramePhase::PollEvents);
     Time::advance(realDelta);
-    const double gameDelta = Time::deltaTime();
-    const double realStep = Time::unscaledDeltaTime();
-    const long long frameNumber = Time::frameCount();
-
     scene_.runStarts();
     runPhase(FramePhase::Input);
     scene_.runUpdates();
-    FrameStreams::step(gameDelta, realStep, frameNumber);
-    RoutineScheduler::instance().step(gameDelta, realStep, frameNumber);
-    TweenManager::instance().step(static_cast<float>(gameDelta), static_cast<float>(realStep));
+    runPhase(FramePhase::Streams);
+    runPhase(FramePhase::Routines);
+    runPhase(FramePhase::Tweens);
     scene_.runLateUpdates();
     runPhase(FramePhase::Render3D);
     runPhase(FramePhase::RenderUI);

@@ -4,8 +4,11 @@
 // One frame:
 //   poll events → time → start of new components → input handlers → update → per-frame streams →
 //   routines → tweens → lateUpdate → render 3D, then UI → present → end-of-frame destruction.
-// The core knows nothing of windows, GL or input devices: those layers add handlers to the
-// phases they own. Tests make an Application and call `frame(1/60.0)`; nothing sleeps.
+// The core knows nothing of streams, routines, tweens, windows, GL or input devices: those layers
+// add handlers to the phases they own. Streams, routines and tweens run in every Application, so
+// each registers an `EngineLayer` once (before main) and every Application installs it when made;
+// the others install themselves on the Application they are given. Tests make an Application and
+// call `frame(1/60.0)`; nothing sleeps.
 #include "engine/core/Scene.h"
 
 #include <cstdint>
@@ -14,7 +17,17 @@
 
 namespace engine {
 
-enum class FramePhase { PollEvents, Input, Render3D, RenderUI, Present, EndOfFrame };
+enum class FramePhase { PollEvents, Input, Streams, Routines, Tweens, Render3D, RenderUI, Present, EndOfFrame };
+
+class Application;
+
+// A layer every Application runs: `install` adds its phase handlers to a new Application;
+// `reset` drops what the layer holds, before it is installed and when the Application ends (after
+// its scene is gone), so one run never sees another's leftovers.
+struct EngineLayer {
+    void (*install)(Application& app);
+    void (*reset)();
+};
 
 class Application {
 public:
@@ -31,6 +44,10 @@ public:
     static bool exists();
     // Tells one run of an Application from the next (assets built in one run are gone in the next).
     static unsigned long long runId() { return runId_; }
+
+    // Registers a layer for every Application made from now on. Returns true, so a layer can
+    // register from a static initialiser in the file that holds it.
+    static bool addEngineLayer(EngineLayer layer);
 
     // Start-up: hooks registered here run once, in order, from `startup()`, before the first scene.
     static void addStartupHook(StartupHook hook);

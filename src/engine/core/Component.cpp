@@ -3,9 +3,19 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
-#include "engine/routine/RoutineScheduler.h"
+
+#include <vector>
 
 namespace engine {
+namespace {
+
+// Function-local: listeners register from static initialisers in other files.
+std::vector<Component::StopListener>& stopListeners() {
+    static std::vector<Component::StopListener> listeners;
+    return listeners;
+}
+
+} // namespace
 
 Transform& Component::transform() const { return gameObject_->transform(); }
 
@@ -27,12 +37,13 @@ void Component::setEnabled(bool enabled) {
     }
 }
 
-RoutineId Component::startRoutine(Routine routine) {
-    return RoutineScheduler::instance().start(std::move(routine), this);
+bool Component::addStopListener(StopListener listener) {
+    stopListeners().push_back(listener);
+    return true;
 }
 
-void Component::stopRoutine(RoutineId id) { RoutineScheduler::instance().stop(id); }
-
-void Component::stopAllRoutines() { RoutineScheduler::instance().stopAll(*this); }
+void Component::notifyStopped() const {
+    for (StopListener listener : stopListeners()) listener(*this);
+}
 
 } // namespace engine

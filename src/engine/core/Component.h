@@ -9,17 +9,16 @@
 //   onDisable  each time it stops being active and enabled (also before onDestroy)
 //   onDestroy  once, when destruction is carried out at the end of the frame (only if awake ran)
 //   onApplicationQuit, onApplicationFocus   when the application quits / gains or loses focus
-// A component's routines stop when its object is deactivated or the component is destroyed.
+// Layers that keep work on a component's behalf (its routines) hear when the component stops
+// running, through `addStopListener`: when its object leaves the active hierarchy, or when the
+// component is destroyed (after onDisable, before onDestroy).
 #include "engine/core/Object.h"
 
 namespace engine {
 
 class GameObject;
 class Transform;
-class Routine;
 class Scene;
-
-using RoutineId = unsigned long long;
 
 class Component : public Object {
 public:
@@ -34,11 +33,10 @@ public:
 
     template <typename T> T* getComponent() const;
 
-    // Runs `routine` owned by this component (stopped when the object is deactivated or destroyed).
-    // Starting a routine on an inactive component does nothing and returns 0.
-    RoutineId startRoutine(Routine routine);
-    void stopRoutine(RoutineId id);
-    void stopAllRoutines();
+    using StopListener = void (*)(const Component& stopped);
+    // Registers a listener for every component's stop, for the life of the program. Returns true,
+    // so a layer can register from a static initialiser.
+    static bool addStopListener(StopListener listener);
 
 protected:
     virtual void awake() {}
@@ -54,6 +52,9 @@ protected:
 private:
     friend class GameObject;
     friend class Scene;
+
+    // Tells the stop listeners this component stopped running.
+    void notifyStopped() const;
 
     GameObject* gameObject_ = nullptr;
     bool enabled_ = true;

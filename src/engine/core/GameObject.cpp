@@ -2,7 +2,6 @@
 
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
-#include "engine/routine/RoutineScheduler.h"
 
 namespace engine {
 
@@ -106,7 +105,7 @@ void GameObject::propagateActivation(bool nowActive) {
                 c.enabledNotified_ = false;
                 c.onDisable();
             }
-            RoutineScheduler::instance().stopAll(c);
+            c.notifyStopped();
         }
     }
     for (std::size_t i = 0; i < transform_->children().size(); ++i) {

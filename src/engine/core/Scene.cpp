@@ -3,7 +3,6 @@
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
-#include "engine/routine/RoutineScheduler.h"
 
 #include <algorithm>
 #include <cassert>
@@ -94,7 +93,7 @@ void Scene::destroyComponentNow(Component& c) {
         c.enabledNotified_ = false;
         c.onDisable();
     }
-    RoutineScheduler::instance().stopAll(c);
+    c.notifyStopped();
     c.destroyRequested_ = true;
     if (c.awoken_) c.onDestroy();
     std::replace(components_.begin(), components_.end(), &c, static_cast<Component*>(nullptr));

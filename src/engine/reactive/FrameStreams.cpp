@@ -1,5 +1,6 @@
 #include "engine/reactive/FrameStreams.h"
 
+#include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 
@@ -25,6 +26,14 @@ struct FrameSubscriber {
     std::function<void()> onCompleted;
     bool alive;
 };
+
+void installStreams(Application& app) {
+    app.addPhaseHandler(FramePhase::Streams,
+                        [] { FrameStreams::step(Time::deltaTime(), Time::unscaledDeltaTime(), Time::frameCount()); });
+}
+
+// Every Application steps the streams; registered here, where the streams live.
+[[maybe_unused]] const bool g_registered = Application::addEngineLayer({installStreams, FrameStreams::clear});
 
 std::vector<FrameSubscriber>& subscribers() {
     static std::vector<FrameSubscriber> list;

@@ -4,7 +4,7 @@
 //   engine::Routine blink(Image& image) {
 //       for (;;) { image.setEnabled(!image.enabled()); co_await engine::waitSeconds(0.5f); }
 //   }
-//   component.startRoutine(blink(image));       // stops with the component
+//   engine::startRoutine(component, blink(image)); // stops with the component (ComponentRoutines.h)
 //   engine::MainThread::run(blink(image));      // outlives every component
 //
 // A routine runs synchronously up to its first wait when it is started. Waits in game time are
@@ -16,6 +16,9 @@
 #include <utility>
 
 namespace engine {
+
+// Names a started routine; 0 is none.
+using RoutineId = unsigned long long;
 
 class Routine {
 public:

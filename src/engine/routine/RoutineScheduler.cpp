@@ -1,8 +1,26 @@
 #include "engine/routine/RoutineScheduler.h"
 
+#include "engine/core/Application.h"
+#include "engine/core/Time.h"
+
 #include <algorithm>
 
 namespace engine {
+namespace {
+
+void installRoutines(Application& app) {
+    app.addPhaseHandler(FramePhase::Routines, [] {
+        RoutineScheduler::instance().step(Time::deltaTime(), Time::unscaledDeltaTime(), Time::frameCount());
+    });
+}
+
+// Every Application steps the routines, and a component's routines stop with it; registered
+// here, where the scheduler lives.
+[[maybe_unused]] const bool g_registered =
+    Application::addEngineLayer({installRoutines, [] { RoutineScheduler::instance().clear(); }}) &&
+    Component::addStopListener([](const Component& stopped) { RoutineScheduler::instance().stopAll(stopped); });
+
+} // namespace
 
 RoutineScheduler& RoutineScheduler::instance() {
     static RoutineScheduler scheduler;

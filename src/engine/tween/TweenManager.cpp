@@ -1,5 +1,6 @@
 #include "engine/tween/TweenManager.h"
 
+#include "engine/core/Application.h"
 #include "engine/core/Time.h"
 
 #include <algorithm>
@@ -13,6 +14,15 @@ namespace {
 // Float frame deltas summed into a double land a hair short of or past round durations; anything
 // within this of a boundary counts as on it (a hundredth of a millisecond, far below a frame).
 constexpr double kTimeEpsilon = 1e-5;
+
+void installTweens(Application& app) {
+    app.addPhaseHandler(FramePhase::Tweens,
+                        [] { TweenManager::instance().step(Time::deltaTime(), Time::unscaledDeltaTime()); });
+}
+
+// Every Application steps the tweens; registered here, where the pool lives.
+[[maybe_unused]] const bool g_registered =
+    Application::addEngineLayer({installTweens, [] { TweenManager::instance().clear(); }});
 
 } // namespace
 

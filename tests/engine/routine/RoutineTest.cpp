@@ -2,6 +2,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/routine/ComponentRoutines.h"
 #include "engine/routine/Routine.h"
 #include "engine/routine/RoutineScheduler.h"
 
@@ -83,14 +84,14 @@ TEST(RoutineTest, ComponentRoutinesStopWithTheirObjectButTheMainRunnerOutlivesIt
     GameObject& go = GameObject::create("host");
     Host& host = go.addComponent<Host>();
     int owned = 0, shared = 0;
-    host.startRoutine(countFrames(owned));
+    startRoutine(host, countFrames(owned));
     MainThread::run(countFrames(shared));
     go.setActive(false);
     app.frame(1 / 60.0);
     EXPECT_EQ(owned, 1) << "deactivation stops the component's routines";
-    EXPECT_EQ(host.startRoutine(countFrames(owned)), 0u) << "an inactive component starts nothing";
+    EXPECT_EQ(startRoutine(host, countFrames(owned)), 0u) << "an inactive component starts nothing";
     go.setActive(true);
-    host.startRoutine(countFrames(owned));
+    startRoutine(host, countFrames(owned));
     GameObject::destroy(go);
     app.frame(1 / 60.0);
     app.frame(1 / 60.0);
@@ -107,10 +108,10 @@ TEST(RoutineTest, StopAllRoutinesFromInsideARoutine) {
     auto selfStopping = [](Host& h, int& n) -> Routine {
         for (;;) {
             co_await nextFrame();
-            if (++n == 2) h.stopAllRoutines();
+            if (++n == 2) stopAllRoutines(h);
         }
     };
-    host.startRoutine(selfStopping(host, ticks));
+    startRoutine(host, selfStopping(host, ticks));
     for (int i = 0; i < 5; ++i) app.frame(1 / 60.0);
     EXPECT_EQ(ticks, 2);
     EXPECT_EQ(RoutineScheduler::instance().runningCount(host), 0u);
