@@ -19,6 +19,7 @@
 #include "engine/ui/UiEventSystem.h"
 #include "engine/ui/UiRenderer.h"
 #include "app/AssetPaths.h"
+#include "app/WindowSize.h"
 #include "scene/GameStartup.h"
 #include "scene/SceneCatalog.h"
 
@@ -97,10 +98,8 @@ int runPourtide(const CommandLine& options) {
     const auto& settings = engine::Settings::global();
     engine::WindowDesc desc;
     desc.headless = options.headless;
-    const char* sizeKey = options.headless ? "headless" : "window";
-    desc.width = settings.getInt(fmt::format("{}.width", sizeKey), desc.width);
-    desc.height = settings.getInt(fmt::format("{}.height", sizeKey), desc.height);
     std::string error;
+    if (!applyWindowSize(settings, desc, error)) return fail(error);
     auto window = engine::Window::open(desc, error);
     if (!window) return fail(error);
 
