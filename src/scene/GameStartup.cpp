@@ -4,6 +4,7 @@
 #include "engine/core/Application.h"
 #include "fluid/FluidConfig.h"
 #include "scene/PaintableObjects.h"
+#include "scene/SkyColors.h"
 #include "scene/StageLoader.h"
 
 namespace {
@@ -24,7 +25,7 @@ bool loadPaintableObjects(const std::filesystem::path& stagesFile, std::string& 
 
 bool loadGameContent(const std::filesystem::path& assetsDir, std::string& error) {
     return registerStages(assetsDir / "stages.json", error) && registerFluidConfig((assetsDir / "fluid.json").string(), error) &&
-           loadPaintableObjects(assetsDir / "stages.json", error);
+           loadPaintableObjects(assetsDir / "stages.json", error) && registerSkyColors(assetsDir / "skies.json", error);
 }
 
 void registerStartupHooks() {

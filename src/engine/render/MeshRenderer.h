@@ -25,6 +25,10 @@ public:
     // The first material, copied for this object; null when there is none.
     std::shared_ptr<Material> material();
     void setMaterials(std::vector<std::shared_ptr<Material>> materials);
+    // Whether material `index` is this object's own copy rather than a shared asset.
+    bool isOwnCopy(int index) const {
+        return index >= 0 && static_cast<std::size_t>(index) < owned_.size() && owned_[static_cast<std::size_t>(index)];
+    }
 
     // Objects on layers outside a camera's culling mask are not drawn by it.
     bool isVisibleTo(int cullingMask) const;

@@ -1,0 +1,53 @@
+#include "painting/PreviewObject.h"
+
+#include "core/PaintableObject.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+bool isPaintedMaterial(const std::string& materialName, const std::vector<std::string>& paintedNames) {
+    return std::any_of(paintedNames.begin(), paintedNames.end(),
+                       [&](const std::string& name) { return materialName.find(name) != std::string::npos; });
+}
+
+void PreviewObject::awake() {
+    _mf = getComponent<engine::MeshFilter>();
+    _mr = getComponent<engine::MeshRenderer>();
+}
+
+void PreviewObject::setupPaintableObject(const PaintableObject& pData) {
+    cleanupChildren();
+    if (_mf) _mf->setMesh(pData.mesh.get());
+    std::vector<std::shared_ptr<engine::Material>> materials;
+    for (const auto& entry : pData.materials) {
+        auto material = entry.mat.get();
+        if (material) material->setColor(entry.defaultColor);
+        materials.push_back(std::move(material));
+    }
+    if (_mr) _mr->setSharedMaterials(materials);
+    for (const auto& material : materials)
+        if (material && isPaintedMaterial(material->name(), pData.paintedMaterialNames))
+            _paintedMaterial.emplace_back(material, material->color());
+    transform().setEulerAngles(pData.previewRotation);
+}
+
+void PreviewObject::cleanupChildren() { _paintedMaterial.clear(); }
+
+void PreviewObject::clearColored() {
+    for (const auto& entry : _paintedMaterial)
+        if (auto material = entry.mat.get()) material->setColor(entry.defaultColor);
+}
+
+void PreviewObject::update() {
+    if (_paintedMaterial.empty()) return;
+    // A triangle wave between 0 and PULSE_LENGTH.
+    const double x = engine::Time::time() * PULSE_SPEED;
+    const auto t = static_cast<float>(PULSE_LENGTH - std::abs(std::fmod(x, 2.0 * PULSE_LENGTH) - PULSE_LENGTH));
+    for (const auto& entry : _paintedMaterial)
+        if (auto material = entry.mat.get()) material->setColor(engine::lerp(entry.defaultColor, PULSE_COLOR, std::clamp(t, 0.0f, 1.0f)));
+}
