@@ -206,37 +206,44 @@ engine::Color JsonFieldReader::color(const std::string& field, engine::Color fal
     return fallback;
 }
 
-std::vector<std::string> JsonFieldReader::strings(const std::string& field, bool required) {
-    std::vector<std::string> out;
-    const auto* j = get(field, required, "a list of texts", isArray);
+template <typename T, typename ReadElement>
+std::vector<T> JsonFieldReader::list(const std::string& field, bool required, const char* expected,
+                                     ReadElement readElement) {
+    std::vector<T> out;
+    const auto* j = get(field, required, expected, isArray);
     if (!j) return out;
     for (std::size_t i = 0; i < j->size(); ++i) {
-        if (!(*j)[i].is_string()) {
-            fail(fmt::format("{}[{}]", field, i), fmt::format("expected text, found {}", kindOf((*j)[i])));
+        std::string problem;
+        std::optional<T> value = readElement((*j)[i], problem);
+        if (!value) {
+            fail(fmt::format("{}[{}]", field, i), problem);
             return {};
         }
-        out.push_back((*j)[i].get<std::string>());
+        out.push_back(std::move(*value));
     }
     return out;
 }
 
+std::vector<std::string> JsonFieldReader::strings(const std::string& field, bool required) {
+    return list<std::string>(field, required, "a list of texts",
+                             [](const nlohmann::json& e, std::string& problem) -> std::optional<std::string> {
+                                 if (e.is_string()) return e.get<std::string>();
+                                 problem = fmt::format("expected text, found {}", kindOf(e));
+                                 return std::nullopt;
+                             });
+}
+
 std::vector<int> JsonFieldReader::integers(const std::string& field, bool required) {
-    std::vector<int> out;
-    const auto* j = get(field, required, "a list of whole numbers", isArray);
-    if (!j) return out;
-    for (std::size_t i = 0; i < j->size(); ++i) {
-        if (!(*j)[i].is_number_integer()) {
-            fail(fmt::format("{}[{}]", field, i), fmt::format("expected a whole number, found {}", kindOf((*j)[i])));
-            return {};
-        }
-        const auto value = fittingInt((*j)[i]);
-        if (!value) {
-            fail(fmt::format("{}[{}]", field, i), fmt::format("expected {}, found {}", kIntRange, (*j)[i].dump()));
-            return {};
-        }
-        out.push_back(*value);
-    }
-    return out;
+    return list<int>(field, required, "a list of whole numbers",
+                     [](const nlohmann::json& e, std::string& problem) -> std::optional<int> {
+                         if (!e.is_number_integer()) {
+                             problem = fmt::format("expected a whole number, found {}", kindOf(e));
+                             return std::nullopt;
+                         }
+                         const auto value = fittingInt(e);
+                         if (!value) problem = fmt::format("expected {}, found {}", kIntRange, e.dump());
+                         return value;
+                     });
 }
 
 void JsonFieldReader::forEach(const std::string& field, const std::function<void(JsonFieldReader&, std::size_t)>& read,

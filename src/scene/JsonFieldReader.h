@@ -53,6 +53,9 @@ private:
     JsonFieldReader(const nlohmann::json* node, std::string source, std::string path, std::shared_ptr<std::string> error);
     const nlohmann::json* get(const std::string& field, bool required, const char* expected, bool (*fits)(const nlohmann::json&));
     std::string where(const std::string& field) const;
+    // A list of `T`: `readElement(element, problem)` gives each value, or nothing with the problem.
+    template <typename T, typename ReadElement>
+    std::vector<T> list(const std::string& field, bool required, const char* expected, ReadElement readElement);
 
     std::shared_ptr<nlohmann::json> root_; // shared by the readers of one file
     const nlohmann::json* node_ = nullptr;

@@ -56,6 +56,20 @@ private:
 // Exponential glide between two frequencies, t in [0, 1].
 float glide(float from, float to, float t) { return from * std::pow(to / from, std::clamp(t, 0.0f, 1.0f)); }
 
+// Noise through a band-pass whose centre glides from `from` to `to` Hz over the clip, times
+// `envelope(u)` of the clip's progress u in [0, 1): air rushing past, a rising wash.
+template <typename Envelope>
+std::vector<float> noiseSweep(float length, std::uint32_t seed, float from, float to, float q, Envelope envelope) {
+    auto s = silence(length);
+    Noise noise(seed);
+    SvFilter band;
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        const float u = timeOf(i) / length;
+        s[i] = band.process(noise.next(), glide(from, to, u), q).band * envelope(u);
+    }
+    return s;
+}
+
 // A short fade at both ends so no clip starts or stops with a click of its own.
 void softenEdges(std::vector<float>& s, float seconds = 0.003f) {
     const std::size_t n = std::min(s.size() / 2, static_cast<std::size_t>(seconds * kRate));
@@ -116,16 +130,9 @@ std::vector<float> synthSplash() {
 }
 
 std::vector<float> synthSwoop() {
-    const float length = 0.42f;
-    auto s = silence(length);
-    Noise noise(0x5300Bu);
-    SvFilter band;
-    for (std::size_t i = 0; i < s.size(); ++i) {
-        const float u = timeOf(i) / length;
-        // Rises fast, trails off: the air passing by.
-        const float env = std::pow(std::sin(glm::pi<float>() * std::pow(u, 0.6f)), 2.0f);
-        s[i] = band.process(noise.next(), glide(350.0f, 2600.0f, u), 3.0f).band * env;
-    }
+    // Rises fast, trails off: the air passing by.
+    auto s = noiseSweep(0.42f, 0x5300Bu, 350.0f, 2600.0f, 3.0f,
+                        [](float u) { return std::pow(std::sin(glm::pi<float>() * std::pow(u, 0.6f)), 2.0f); });
     normalise(s, 0.7f);
     softenEdges(s);
     return s;
@@ -173,13 +180,7 @@ std::vector<float> synthPop() {
 
 std::vector<float> synthBuildup() {
     const float length = 3.0f;
-    auto s = silence(length);
-    Noise noise(0xB01Du);
-    SvFilter band;
-    for (std::size_t i = 0; i < s.size(); ++i) {
-        const float u = timeOf(i) / length;
-        s[i] = band.process(noise.next(), glide(250.0f, 4000.0f, u), 4.0f).band * (0.15f + 0.85f * u * u);
-    }
+    auto s = noiseSweep(length, 0xB01Du, 250.0f, 4000.0f, 4.0f, [](float u) { return 0.15f + 0.85f * u * u; });
     // A rising tone under the noise, its tremolo quickening toward the release.
     float tremPhase = 0.0f;
     addTone(s, 0.0f, length, [length](float t) { return glide(180.0f, 900.0f, t / length); },

@@ -1,5 +1,6 @@
 #include "engine/render/Shader.h"
 
+#include "engine/core/AssetLibrary.h"
 #include "engine/core/Log.h"
 #include "engine/window/GraphicsDevice.h"
 
@@ -8,22 +9,11 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <map>
 #include <sstream>
 #include <unordered_map>
 
 namespace engine {
 namespace {
-
-struct Library {
-    std::vector<std::string> paths;
-    std::map<std::string, std::shared_ptr<Shader>, std::less<>> loaded;
-};
-
-Library& library() {
-    static Library lib;
-    return lib;
-}
 
 struct PropertyTable {
     struct Hash {
@@ -82,18 +72,10 @@ unsigned compileStage(GLenum type, const std::string& text, std::string& error) 
     return s;
 }
 
-} // namespace
-
-// ---- library ----------------------------------------------------------------------------
-
-void Shader::addSearchPath(const std::string& directory) {
-    auto& paths = library().paths;
-    if (std::find(paths.begin(), paths.end(), directory) == paths.end()) paths.push_back(directory);
-}
-
-std::vector<std::string> Shader::shaderFiles() {
+// Every *.shader file in the folders, each folder's in name order.
+std::vector<std::string> shaderFilesIn(const std::vector<std::string>& folders) {
     std::vector<std::string> files;
-    for (const auto& dir : library().paths) {
+    for (const auto& dir : folders) {
         std::error_code ec;
         std::vector<std::string> here;
         for (const auto& entry : std::filesystem::directory_iterator(dir, ec))
@@ -104,23 +86,33 @@ std::vector<std::string> Shader::shaderFiles() {
     return files;
 }
 
-std::shared_ptr<Shader> Shader::find(std::string_view name) {
-    auto& lib = library();
-    if (auto it = lib.loaded.find(name); it != lib.loaded.end()) return it->second;
-    for (const auto& path : shaderFiles()) {
-        if (declaredName(path) != name) continue;
-        std::string error;
-        auto shader = loadFile(path, error);
-        if (!shader) {
-            Log::errorf("shader \"{}\": {}", name, error);
-            return nullptr;
-        }
-        lib.loaded.emplace(std::string(name), shader);
-        return shader;
-    }
-    Log::errorf("shader \"{}\" not found in any shader folder", name);
-    return nullptr;
+// A shader's name is the one its file declares, not the file's name.
+AssetLibrary<Shader>& library() {
+    static AssetLibrary<Shader> lib(
+        "shader",
+        [](const std::vector<std::string>& folders, std::string_view name) {
+            for (const auto& path : shaderFilesIn(folders))
+                if (declaredName(path) == name) return path;
+            return std::string();
+        },
+        [](const std::string& path, std::string_view name) {
+            std::string error;
+            auto shader = Shader::loadFile(path, error);
+            if (!shader) Log::errorf("shader \"{}\": {}", name, error);
+            return shader;
+        });
+    return lib;
 }
+
+} // namespace
+
+// ---- library ----------------------------------------------------------------------------
+
+void Shader::addSearchPath(const std::string& directory) { library().addSearchPath(directory); }
+
+std::vector<std::string> Shader::shaderFiles() { return shaderFilesIn(library().searchPaths()); }
+
+std::shared_ptr<Shader> Shader::find(std::string_view name) { return library().find(name); }
 
 std::shared_ptr<Shader> Shader::loadFile(const std::string& path, std::string& error) {
     std::string text;

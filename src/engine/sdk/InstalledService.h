@@ -6,6 +6,7 @@
 // subscriptions to it may outlive the statics they would otherwise touch while shutting down.
 // Installing a new one destroys the previous one at once.
 #include <memory>
+#include <utility>
 
 namespace engine::detail {
 
@@ -27,5 +28,15 @@ private:
         return service;
     }
 };
+
+// Makes a simulation from its options, installs it behind its interface and hands it back, so a
+// test can drive it.
+template <typename Interface, typename Simulation, typename Options>
+Simulation& installSimulation(Options options) {
+    auto simulation = std::make_unique<Simulation>(std::move(options));
+    Simulation& installed = *simulation;
+    Interface::install(std::move(simulation));
+    return installed;
+}
 
 } // namespace engine::detail

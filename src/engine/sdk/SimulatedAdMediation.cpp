@@ -2,6 +2,7 @@
 
 #include "engine/core/Time.h"
 #include "engine/reactive/FrameStreams.h"
+#include "engine/sdk/InstalledService.h"
 
 namespace engine {
 
@@ -10,10 +11,7 @@ SimulatedAdMediation::SimulatedAdMediation(SimulatedAdsOptions options)
 
 
 SimulatedAdMediation& SimulatedAdMediation::install(SimulatedAdsOptions options) {
-    auto sdk = std::make_unique<SimulatedAdMediation>(std::move(options));
-    SimulatedAdMediation& installed = *sdk;
-    AdMediation::install(std::move(sdk));
-    return installed;
+    return detail::installSimulation<AdMediation, SimulatedAdMediation>(std::move(options));
 }
 
 SimulatedAdMediation* SimulatedAdMediation::current() { return dynamic_cast<SimulatedAdMediation*>(&AdMediation::instance()); }

@@ -1,6 +1,7 @@
 #include "engine/sdk/SimulatedAppEvents.h"
 
 #include "engine/core/Log.h"
+#include "engine/sdk/InstalledService.h"
 
 namespace engine {
 namespace {
@@ -18,10 +19,7 @@ SimulatedAppEvents::SimulatedAppEvents(SimulatedAppEventsOptions options)
     : options_(std::move(options)), journal_(options_.logFile) {}
 
 SimulatedAppEvents& SimulatedAppEvents::install(SimulatedAppEventsOptions options) {
-    auto sdk = std::make_unique<SimulatedAppEvents>(std::move(options));
-    SimulatedAppEvents& installed = *sdk;
-    AppEvents::install(std::move(sdk));
-    return installed;
+    return detail::installSimulation<AppEvents, SimulatedAppEvents>(std::move(options));
 }
 
 void SimulatedAppEvents::initialize(InitComplete onComplete) {

@@ -1,6 +1,7 @@
 #include "engine/sdk/SimulatedAttribution.h"
 
 #include "engine/core/Log.h"
+#include "engine/sdk/InstalledService.h"
 
 #include <functional>
 
@@ -14,10 +15,7 @@ std::size_t keyHash(std::string_view key) { return std::hash<std::string_view>{}
 SimulatedAttribution::SimulatedAttribution(SimulatedAttributionOptions options) : journal_(std::move(options.logFile)) {}
 
 SimulatedAttribution& SimulatedAttribution::install(SimulatedAttributionOptions options) {
-    auto sdk = std::make_unique<SimulatedAttribution>(std::move(options));
-    SimulatedAttribution& installed = *sdk;
-    Attribution::install(std::move(sdk));
-    return installed;
+    return detail::installSimulation<Attribution, SimulatedAttribution>(std::move(options));
 }
 
 void SimulatedAttribution::setCustomerUserId(std::string_view userId) {

@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/platform/JsonFile.h"
+#include "engine/sdk/InstalledService.h"
 
 #include <nlohmann/json.hpp>
 
@@ -12,10 +13,7 @@ SimulatedRemoteConfig::SimulatedRemoteConfig(SimulatedRemoteConfigOptions option
 }
 
 SimulatedRemoteConfig& SimulatedRemoteConfig::install(SimulatedRemoteConfigOptions options) {
-    auto service = std::make_unique<SimulatedRemoteConfig>(std::move(options));
-    SimulatedRemoteConfig& installed = *service;
-    RemoteConfig::install(std::move(service));
-    return installed;
+    return detail::installSimulation<RemoteConfig, SimulatedRemoteConfig>(std::move(options));
 }
 
 std::string SimulatedRemoteConfig::getString(std::string_view key, std::string_view defaultValue) const {

@@ -1,23 +1,33 @@
 #include "engine/ui/Font.h"
 
+#include "engine/core/AssetLibrary.h"
 #include "engine/core/Log.h"
 
 #include <SDL2/SDL_ttf.h>
 
 #include <filesystem>
-#include <map>
 #include <vector>
 
 namespace engine {
 namespace {
 
-struct Library {
-    std::vector<std::string> paths;
-    std::map<std::string, std::shared_ptr<Font>, std::less<>> loaded;
-};
-
-Library& library() {
-    static Library lib;
+// A face named "x" is the file "x.ttf" of the first folder that has one.
+AssetLibrary<Font>& library() {
+    static AssetLibrary<Font> lib(
+        "font",
+        [](const std::vector<std::string>& folders, std::string_view name) {
+            for (const auto& dir : folders) {
+                std::string path = dir + "/" + std::string(name) + ".ttf";
+                if (std::filesystem::exists(path)) return path;
+            }
+            return std::string();
+        },
+        [](const std::string& path, std::string_view) {
+            std::string error;
+            auto font = Font::load(path, error);
+            if (!font) Log::error(error); // named after its file's stem, which is `name`
+            return font;
+        });
     return lib;
 }
 
@@ -33,30 +43,9 @@ std::shared_ptr<Font> withFallback(std::string_view face, std::string_view fallb
 
 } // namespace
 
-void Font::addSearchPath(const std::string& directory) {
-    auto& paths = library().paths;
-    if (std::find(paths.begin(), paths.end(), directory) == paths.end()) paths.push_back(directory);
-}
+void Font::addSearchPath(const std::string& directory) { library().addSearchPath(directory); }
 
-std::shared_ptr<Font> Font::find(std::string_view name) {
-    auto& lib = library();
-    if (auto it = lib.loaded.find(name); it != lib.loaded.end()) return it->second;
-    for (const auto& dir : lib.paths) {
-        const std::string path = dir + "/" + std::string(name) + ".ttf";
-        if (!std::filesystem::exists(path)) continue;
-        std::string error;
-        auto font = load(path, error);
-        if (!font) {
-            Log::error(error);
-            return nullptr;
-        }
-        font->name_ = std::string(name);
-        lib.loaded.emplace(std::string(name), font);
-        return font;
-    }
-    Log::errorf("font \"{}\" not found in any font folder", name);
-    return nullptr;
-}
+std::shared_ptr<Font> Font::find(std::string_view name) { return library().find(name); }
 
 std::shared_ptr<Font> Font::regular() {
     static std::shared_ptr<Font> face;
