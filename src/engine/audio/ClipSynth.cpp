@@ -214,6 +214,25 @@ std::vector<float> synthOpen() {
     return s;
 }
 
+std::vector<float> synthStar() {
+    auto s = silence(0.9f);
+    // A fifth leaping to the octave (G6 → D7 → G7), glassy partials, a breath of sparkle.
+    const float notes[] = {1568.0f, 2349.3f, 3136.0f};
+    for (int k = 0; k < 3; ++k) {
+        const float start = 0.045f * static_cast<float>(k);
+        for (const auto& [ratio, amp] : {std::pair{1.0f, 1.0f}, std::pair{3.01f, 0.2f}})
+            addTone(s, start, 0.85f - start, [f = notes[k] * ratio](float) { return f; },
+                    [amp](float t) { return amp * std::min(1.0f, t / 0.003f) * std::exp(-t / 0.22f); });
+    }
+    Noise noise(0x57A2u);
+    SvFilter high;
+    for (std::size_t i = 0; i < s.size(); ++i)
+        s[i] += high.process(noise.next(), 9000.0f, 0.7f).high * 0.15f * std::exp(-timeOf(i) / 0.12f);
+    normalise(s, 0.6f);
+    softenEdges(s);
+    return s;
+}
+
 std::vector<std::shared_ptr<AudioClip>> synthesiseGameClips() {
     std::vector<std::shared_ptr<AudioClip>> clips;
     clips.push_back(std::make_shared<AudioClip>("Splash", synthSplash()));
@@ -223,6 +242,7 @@ std::vector<std::shared_ptr<AudioClip>> synthesiseGameClips() {
     clips.push_back(std::make_shared<AudioClip>("Pop", synthPop()));
     clips.push_back(std::make_shared<AudioClip>("Buildup", synthBuildup()));
     clips.push_back(std::make_shared<AudioClip>("Open", synthOpen()));
+    clips.push_back(std::make_shared<AudioClip>("Star", synthStar()));
     return clips;
 }
 

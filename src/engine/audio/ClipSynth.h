@@ -27,6 +27,9 @@ std::vector<float> synthBuildup();
 // "Open": a bright chime arpeggio with sparkle (the lootbox opening).
 std::vector<float> synthOpen();
 
+// "Star": a bright rising chime (a result star lighting up).
+std::vector<float> synthStar();
+
 // Every clip above, named.
 std::vector<std::shared_ptr<AudioClip>> synthesiseGameClips();
 

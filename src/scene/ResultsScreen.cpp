@@ -1,0 +1,224 @@
+#include "scene/ResultsScreen.h"
+
+#include "economy/CoinAmtSetter.h"
+#include "economy/CoinEarned.h"
+#include "economy/CoinEarnedSFX.h"
+#include "engine/anim/ParticleSystem.h"
+#include "engine/anim/UiParticleRenderer.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/SoundBank.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiKit.h"
+#include "engine/ui/UiSprites.h"
+#include "painting/ColorChecker.h"
+#include "painting/ColorCheckerManager.h"
+#include "painting/EvaluateResult.h"
+#include "painting/FillChecker.h"
+#include "painting/Star.h"
+#include "painting/StarsManager.h"
+#include "scene/ResultPictures.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr Color INK{0.20f, 0.22f, 0.36f, 1.0f};
+constexpr Color SOFT_INK{0.45f, 0.48f, 0.62f, 1.0f};
+constexpr Color GOLD{1.0f, 0.78f, 0.20f, 1.0f};
+constexpr Color GREEN{0.22f, 0.78f, 0.48f, 1.0f};
+constexpr Color TRACK{0.91f, 0.92f, 0.96f, 1.0f};
+constexpr Color SHADOW{0.15f, 0.10f, 0.35f, 0.22f};
+
+constexpr float CARD_WIDTH = 980.0f;
+constexpr float SWATCH = 150.0f;
+
+Image& picture(Transform& parent, const char* name, std::shared_ptr<Sprite> sprite, glm::vec2 size, Color color = Color::white()) {
+    auto& rt = RectTransform::create(name, &parent);
+    rt.setSizeDelta(size);
+    auto& image = rt.gameObject().addComponent<Image>();
+    image.setSprite(std::move(sprite));
+    image.setColor(color);
+    image.setRaycastTarget(false);
+    return image;
+}
+
+// The wallet at the top left: a pill with a coin and the counting amount.
+Text& walletPill(RectTransform& root, RectTransform*& coin) {
+    Image& pill = UiKit::panel(root, "Wallet", {340.0f, 112.0f}, Color(1.0f, 1.0f, 1.0f, 0.94f), 56, true);
+    pill.setRaycastTarget(false);
+    RectTransform& rt = pill.rectTransform();
+    rt.setAnchors({0.0f, 1.0f}, {0.0f, 1.0f});
+    rt.setAnchoredPosition({60.0f + 170.0f, -60.0f - 56.0f});
+    coin = &picture(rt, "WalletCoin", ResultPictures::coin(), {96.0f, 96.0f}).rectTransform();
+    coin->setAnchoredPosition({-114.0f, 0.0f});
+    Text& amount = UiKit::label(rt, "0", 56.0f, INK, {210.0f, 100.0f}, true, TextAnchor::MiddleLeft);
+    amount.rectTransform().setAnchoredPosition({40.0f, 0.0f});
+    return amount;
+}
+
+// One star: the unlit star on its own object (with the star's sound) and the lit one laid over it.
+Star& star(RectTransform& row, int index, float size, glm::vec2 at, float tilt) {
+    const std::string name = "Star" + std::to_string(index);
+    auto& slot = RectTransform::create(name + "Slot", &row);
+    slot.setSizeDelta({size, size});
+    slot.setAnchoredPosition(at);
+    slot.setLocalEulerAngles({0.0f, 0.0f, tilt});
+    Image& unlit = picture(slot, name.c_str(), UiSprites::star(256), {size, size}, Color(1.0f, 1.0f, 1.0f, 0.45f));
+    unlit.addUnderlay({nullptr, SHADOW, {0.0f, -10.0f}, 0.0f});
+    auto& sound = unlit.gameObject().addComponent<AudioSource>();
+    sound.setClip(SoundBank::clip("Star"));
+    Image& lit = picture(slot, (name + "On").c_str(), UiSprites::star(256), {size, size}, GOLD);
+    lit.addUnderlay({nullptr, Color(0.88f, 0.52f, 0.08f, 1.0f), {0.0f, -12.0f}, 0.0f});
+    lit.setEnabled(false);
+    Star& s = unlit.gameObject().addComponent<Star>();
+    s._onImage = &lit;
+    return s;
+}
+
+StarsManager& starRow(RectTransform& root) {
+    auto& row = RectTransform::create("Stars", &root);
+    row.setSizeDelta({900.0f, 320.0f});
+    row.setAnchoredPosition({0.0f, 520.0f});
+    auto& manager = row.gameObject().addComponent<StarsManager>();
+    manager._stars = {&star(row, 0, 230.0f, {-270.0f, -30.0f}, 14.0f), &star(row, 1, 290.0f, {0.0f, 20.0f}, 0.0f),
+                      &star(row, 2, 230.0f, {270.0f, -30.0f}, -14.0f)};
+    return manager;
+}
+
+Text& caption(Transform& parent, const char* text, float y) {
+    Text& t = UiKit::label(parent, text, 46.0f, SOFT_INK, {CARD_WIDTH - 140.0f, 64.0f}, true, TextAnchor::MiddleLeft);
+    t.rectTransform().setAnchoredPosition({0.0f, y});
+    return t;
+}
+
+// The fill-percentage bar: a pill track, the growing fill from its left end, the percentage on it.
+FillChecker& fillBar(Transform& card, float y) {
+    Image& track = UiKit::panel(card, "FillTrack", {FillChecker::BAR_MIN_WIDTH + FillChecker::BAR_END_CAP + FillChecker::BAR_SPAN,
+                                                    FillChecker::BAR_HEIGHT}, TRACK, 96);
+    track.setRaycastTarget(false);
+    track.rectTransform().setAnchoredPosition({0.0f, y});
+    Image& fill = UiKit::panel(track.transform(), "Fill", {FillChecker::BAR_MIN_WIDTH, FillChecker::BAR_HEIGHT}, GREEN, 96);
+    fill.setRaycastTarget(false);
+    fill.addUnderlay({nullptr, Color(0.12f, 0.58f, 0.34f, 1.0f), {0.0f, -10.0f}, 0.0f});
+    RectTransform& bar = fill.rectTransform();
+    bar.setAnchors({0.0f, 0.5f}, {0.0f, 0.5f});
+    bar.setPivot({0.0f, 0.5f});
+    bar.setAnchoredPosition({0.0f, 0.0f});
+    Text& percent = UiKit::label(track.transform(), "", 92.0f, INK, {800.0f, FillChecker::BAR_HEIGHT}, true);
+    percent.setShadow(Color(1.0f, 1.0f, 1.0f, 0.7f), {0.0f, -5.0f});
+    auto& checker = track.gameObject().addComponent<FillChecker>();
+    checker._rt = &bar;
+    checker._fillText = &percent;
+    return checker;
+}
+
+// One colour swatch: a ringed disc of the colour and a green badge with a check at its corner.
+GameObject& colorCheckerTemplate(Transform* parent) {
+    auto& swatch = RectTransform::create("ColorChecker", parent);
+    swatch.setSizeDelta({SWATCH, SWATCH});
+    Image& ring = UiKit::panel(swatch, "Ring", {SWATCH, SWATCH}, Color::white(), static_cast<int>(SWATCH / 2));
+    ring.setRaycastTarget(false);
+    ring.addUnderlay({nullptr, SHADOW, {0.0f, -8.0f}, 2.0f});
+    Image& colour = UiKit::panel(ring.transform(), "Colour", {SWATCH - 24.0f, SWATCH - 24.0f}, Color::white(),
+                                 static_cast<int>((SWATCH - 24.0f) / 2));
+    colour.setRaycastTarget(false);
+    Image& badge = UiKit::panel(swatch, "CheckMark", {68.0f, 68.0f}, GREEN, 34);
+    badge.setRaycastTarget(false);
+    badge.addUnderlay({nullptr, Color::white(), {0.0f, 0.0f}, 6.0f});
+    badge.rectTransform().setAnchoredPosition({SWATCH * 0.36f, -SWATCH * 0.36f});
+    picture(badge.transform(), "Check", ResultPictures::checkMark(), {46.0f, 46.0f});
+    auto& checker = swatch.gameObject().addComponent<ColorChecker>();
+    checker._colorImage = &colour;
+    checker._checkMark = &badge.gameObject();
+    swatch.gameObject().setActive(false);
+    return swatch.gameObject();
+}
+
+// The reward: a pill with a coin and the rolling amount; the coin burst starts from its coin.
+CoinEarned& rewardPill(Transform& card, float y, ParticleSystem*& coins) {
+    Image& pill = UiKit::panel(card, "Reward", {380.0f, 130.0f}, Color(1.0f, 0.95f, 0.80f, 1.0f), 65);
+    pill.setRaycastTarget(false);
+    pill.rectTransform().setAnchoredPosition({CARD_WIDTH * 0.5f - 70.0f - 190.0f, y});
+    RectTransform& coin = picture(pill.transform(), "RewardCoin", ResultPictures::coin(), {104.0f, 104.0f}).rectTransform();
+    coin.setAnchoredPosition({-122.0f, 0.0f});
+    Text& amount = UiKit::label(pill.transform(), "0", 76.0f, Color(0.70f, 0.42f, 0.05f, 1.0f), {220.0f, 120.0f}, true,
+                                TextAnchor::MiddleLeft);
+    amount.rectTransform().setAnchoredPosition({50.0f, 0.0f});
+    auto& earned = amount.gameObject().addComponent<CoinEarned>();
+
+    auto& burst = RectTransform::create("CoinBurst", &coin);
+    burst.setSizeDelta({0.0f, 0.0f});
+    coins = &burst.gameObject().addComponent<ParticleSystem>();
+    coins->settings.maxParticles = 128;
+    coins->settings.lifetime = 2.5f;
+    coins->settings.speed = {350.0f, 900.0f};
+    coins->settings.angle = {20.0f, 160.0f}; // upwards, out of the card
+    coins->settings.size = {58.0f, 76.0f};
+    coins->settings.emitRadius = 30.0f;
+    coins->settings.homingDelay = 0.25f;
+    auto& renderer = burst.gameObject().addComponent<UiParticleRenderer>();
+    renderer.sprite = ResultPictures::coin();
+    burst.gameObject().addComponent<CoinEarnedSFX>();
+    earned._ps = coins;
+    return earned;
+}
+
+} // namespace
+
+ResultsScreen ResultsScreen::build(Transform& canvas) {
+    ResultsScreen screen;
+    auto& root = RectTransform::create("Results", &canvas);
+    root.stretchToParent();
+    screen.root = &root;
+
+    Text& walletAmount = walletPill(root, screen.walletCoin);
+    screen.wallet = &walletAmount.gameObject().addComponent<CoinAmtSetter>();
+    screen.wallet->_isTweened = true;
+
+    Text& heading = UiKit::label(root, "Order complete!", 84.0f, Color::white(), {1000.0f, 120.0f}, true);
+    heading.rectTransform().setAnchoredPosition({0.0f, 740.0f});
+    heading.setShadow(Color(0.18f, 0.16f, 0.45f, 0.35f), {0.0f, -7.0f});
+    screen.stars = &starRow(root);
+
+    Image& card = UiKit::panel(root, "Card", {CARD_WIDTH, 760.0f}, Color::white(), 60, true);
+    card.setRaycastTarget(false);
+    card.rectTransform().setAnchors({0.5f, 0.0f}, {0.5f, 0.0f});
+    card.rectTransform().setPivot({0.5f, 0.0f});
+    card.rectTransform().setAnchoredPosition({0.0f, 60.0f});
+    Transform& body = card.transform();
+    caption(body, "Colour match", 300.0f);
+    screen.fill = &fillBar(body, 170.0f);
+    caption(body, "Pour shares", -2.0f);
+    auto& row = RectTransform::create("ColorCheckers", &body);
+    row.setAnchoredPosition({0.0f, -130.0f});
+    screen.checkers = &row.gameObject().addComponent<ColorCheckerManager>(colorCheckerTemplate, SWATCH + 50.0f);
+
+    auto& divider = RectTransform::create("Divider", &body);
+    divider.setSizeDelta({CARD_WIDTH - 140.0f, 4.0f});
+    divider.setAnchoredPosition({0.0f, -232.0f});
+    auto& line = divider.gameObject().addComponent<Image>();
+    line.setColor(INK.withAlpha(0.08f));
+    line.setRaycastTarget(false);
+    Text& rewardCaption = caption(body, "Reward", -310.0f);
+    rewardCaption.setFontSize(56.0f);
+    rewardCaption.setColor(INK);
+    screen.reward = &rewardPill(body, -310.0f, screen.coins);
+
+    screen.coins->setTarget(screen.walletCoin);
+    screen.coins->addTrigger(*screen.walletCoin, 48.0f);
+    return screen;
+}
+
+void ResultsScreen::bind(EvaluateResult& evaluator) const {
+    StarsManager* starRow = stars;
+    ColorCheckerManager* checkRow = checkers;
+    FillChecker* bar = fill;
+    CoinEarned* earned = reward;
+    evaluator._onEvaluateComplete.bind([starRow](const Evaluation& e) { starRow->onEvaluation(e); });
+    evaluator._onEvaluateComplete.bind([checkRow](const Evaluation& e) { checkRow->setupColorCheckers(e); });
+    evaluator._onEvaluateComplete.bind([bar](const Evaluation& e) { bar->fillBarAndTest(e); });
+    fill->_onFillComplete.bind([earned] { earned->rollCoins(); });
+}
