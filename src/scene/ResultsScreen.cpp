@@ -15,7 +15,7 @@
 #include "engine/ui/UiSprites.h"
 #include "painting/ColorChecker.h"
 #include "painting/ColorCheckerManager.h"
-#include "painting/EvaluateResult.h"
+#include "painting/Evaluation.h"
 #include "painting/FillChecker.h"
 #include "painting/Star.h"
 #include "painting/StarsManager.h"
@@ -81,7 +81,7 @@ Star& star(RectTransform& row, int index, float size, glm::vec2 at, float tilt) 
 StarsManager& starRow(RectTransform& root) {
     auto& row = RectTransform::create("Stars", &root);
     row.setSizeDelta({900.0f, 320.0f});
-    row.setAnchoredPosition({0.0f, 520.0f});
+    row.setAnchoredPosition({0.0f, 470.0f});
     auto& manager = row.gameObject().addComponent<StarsManager>();
     manager._stars = {&star(row, 0, 230.0f, {-270.0f, -30.0f}, 14.0f), &star(row, 1, 290.0f, {0.0f, 20.0f}, 0.0f),
                       &star(row, 2, 230.0f, {270.0f, -30.0f}, -14.0f)};
@@ -154,11 +154,11 @@ CoinEarned& rewardPill(Transform& card, float y, ParticleSystem*& coins) {
     coins = &burst.gameObject().addComponent<ParticleSystem>();
     coins->settings.maxParticles = 128;
     coins->settings.lifetime = 2.5f;
-    coins->settings.speed = {350.0f, 900.0f};
-    coins->settings.angle = {20.0f, 160.0f}; // upwards, out of the card
+    coins->settings.speed = {500.0f, 1300.0f};
+    coins->settings.angle = {10.0f, 170.0f}; // upwards, out of the card
     coins->settings.size = {58.0f, 76.0f};
     coins->settings.emitRadius = 30.0f;
-    coins->settings.homingDelay = 0.25f;
+    coins->settings.homingDelay = 0.3f;
     auto& renderer = burst.gameObject().addComponent<UiParticleRenderer>();
     renderer.sprite = ResultPictures::coin();
     burst.gameObject().addComponent<CoinEarnedSFX>();
@@ -179,7 +179,7 @@ ResultsScreen ResultsScreen::build(Transform& canvas) {
     screen.wallet->_isTweened = true;
 
     Text& heading = UiKit::label(root, "Order complete!", 84.0f, Color::white(), {1000.0f, 120.0f}, true);
-    heading.rectTransform().setAnchoredPosition({0.0f, 740.0f});
+    heading.rectTransform().setAnchoredPosition({0.0f, 690.0f});
     heading.setShadow(Color(0.18f, 0.16f, 0.45f, 0.35f), {0.0f, -7.0f});
     screen.stars = &starRow(root);
 
@@ -206,19 +206,25 @@ ResultsScreen ResultsScreen::build(Transform& canvas) {
     rewardCaption.setFontSize(56.0f);
     rewardCaption.setColor(INK);
     screen.reward = &rewardPill(body, -310.0f, screen.coins);
+    screen.stars->_ce = screen.reward;
 
     screen.coins->setTarget(screen.walletCoin);
     screen.coins->addTrigger(*screen.walletCoin, 48.0f);
     return screen;
 }
 
-void ResultsScreen::bind(EvaluateResult& evaluator) const {
-    StarsManager* starRow = stars;
-    ColorCheckerManager* checkRow = checkers;
-    FillChecker* bar = fill;
-    CoinEarned* earned = reward;
-    evaluator._onEvaluateComplete.bind([starRow](const Evaluation& e) { starRow->onEvaluation(e); });
-    evaluator._onEvaluateComplete.bind([checkRow](const Evaluation& e) { checkRow->setupColorCheckers(e); });
-    evaluator._onEvaluateComplete.bind([bar](const Evaluation& e) { bar->fillBarAndTest(e); });
-    fill->_onFillComplete.bind([earned] { earned->rollCoins(); });
+void ResultsScreen::bind(EvaluateEvent& onEvaluateComplete) const {
+    // The screen may go before the evaluator does: each listener holds its display weakly.
+    onEvaluateComplete.bind([starRow = Ref<StarsManager>(stars)](const Evaluation& e) {
+        if (starRow) starRow->onEvaluation(e);
+    });
+    onEvaluateComplete.bind([checkRow = Ref<ColorCheckerManager>(checkers)](const Evaluation& e) {
+        if (checkRow) checkRow->setupColorCheckers(e);
+    });
+    onEvaluateComplete.bind([bar = Ref<FillChecker>(fill)](const Evaluation& e) {
+        if (bar) bar->fillBarAndTest(e);
+    });
+    fill->_onFillComplete.bind([earned = Ref<CoinEarned>(reward)] {
+        if (earned) earned->rollCoins();
+    });
 }

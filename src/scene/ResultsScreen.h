@@ -4,13 +4,13 @@
 // the wallet.
 //
 //   ResultsScreen results = ResultsScreen::build(canvas);
-//   results.bind(evaluateResult);   // its evaluation-complete hook drives the screen
+//   results.bind(evaluateResult._onEvaluateComplete);   // each evaluation drives the screen
 //
 // `bind` wires what an editor would: the evaluation feeds the stars (which set the reward), the
 // checks and the fill bar; the fill bar's completion (4.7 s) rolls the coins. The roll is bound
 // to a hook that fires once per evaluation, after the star row has written that evaluation's
 // reward, so a VIP reward is never multiplied twice.
-#include <glm/vec2.hpp>
+#include "painting/Evaluation.h"
 
 namespace engine {
 class ParticleSystem;
@@ -20,7 +20,6 @@ class Transform;
 class CoinAmtSetter;
 class CoinEarned;
 class ColorCheckerManager;
-class EvaluateResult;
 class FillChecker;
 class StarsManager;
 
@@ -36,5 +35,5 @@ struct ResultsScreen {
 
     // Builds the screen under `canvas` (a full-screen root canvas), stretched over it.
     static ResultsScreen build(engine::Transform& canvas);
-    void bind(EvaluateResult& evaluator) const;
+    void bind(EvaluateEvent& onEvaluateComplete) const;
 };

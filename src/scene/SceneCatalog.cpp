@@ -3,6 +3,7 @@
 #include "scene/BarsDemoScene.h"
 #include "scene/FluidDemoScene.h"
 #include "scene/GameScene.h"
+#include "scene/ResultsDemoScene.h"
 #include "scene/UiGalleryScene.h"
 
 // One line per scene; each scene's builder lives in its own file in this folder.
@@ -11,6 +12,7 @@ const std::vector<SceneEntry>& sceneCatalog() {
         {"game", "the game: title, order, pour, dip, results", buildGameScene},
         {"fluid-demo", "the tank from above: pour three colours and stir (scripted when headless)", buildFluidDemoScene},
         {"bars-demo", "the tank under the pour's bars and turn list: a scripted pour of the longest stage", buildBarsDemoScene},
+        {"results-demo", "the result screen scoring one order: stars, checks, fill bar, coins to the wallet", buildResultsDemoScene},
         {"ui-gallery", "the UI's pieces with the loading cover half faded in", buildUiGalleryScene},
     };
     return scenes;

@@ -1,0 +1,63 @@
+#include "scene/ResultsDemoScene.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/render/WindowScreenshot.h"
+#include "engine/routine/Routine.h"
+#include "engine/routine/ComponentRoutines.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiKit.h"
+#include "engine/ui/UiSprites.h"
+#include "painting/Evaluation.h"
+#include "scene/ResultsScreen.h"
+
+using namespace engine;
+
+namespace {
+
+// An order of three colours: the surface well covered, one colour poured too long.
+Evaluation demoEvaluation() {
+    Evaluation e;
+    e.fillRatio = 82.4f;
+    e.addColorAndRatio({0.96f, 0.36f, 0.42f, 1.0f}, 1.08f);
+    e.addColorAndRatio({0.25f, 0.55f, 0.98f, 1.0f}, 0.93f);
+    e.addColorAndRatio({1.0f, 0.82f, 0.18f, 1.0f}, 1.62f);
+    return e;
+}
+
+// Stands in for the evaluator: delivers the order's score half a second in.
+class DemoScorer : public Component {
+public:
+    EvaluateEvent _onEvaluateComplete;
+
+protected:
+    void start() override { startRoutine(*this, scoreSoon()); }
+
+private:
+    Routine scoreSoon() {
+        co_await waitSeconds(0.5);
+        _onEvaluateComplete.invoke(demoEvaluation());
+    }
+};
+
+void sky(RectTransform& canvas) {
+    Image& base = UiKit::panel(canvas, "Background", {0, 0}, Color(1.0f, 0.80f, 0.72f, 1.0f), 0);
+    base.rectTransform().stretchToParent();
+    base.setRaycastTarget(false);
+    RectTransform& fadeRt = RectTransform::create("Sky", &canvas);
+    fadeRt.stretchToParent();
+    auto& fade = fadeRt.gameObject().addComponent<Image>();
+    fade.setSprite(UiSprites::verticalFade());
+    fade.setColor(Color(0.50f, 0.58f, 1.0f, 1.0f));
+    fade.setRaycastTarget(false);
+}
+
+} // namespace
+
+void buildResultsDemoScene(SceneContext& context) {
+    context.screenshot = saveWindowScreenshot;
+    RectTransform& canvas = UiKit::canvas("ResultsCanvas");
+    sky(canvas);
+    const ResultsScreen screen = ResultsScreen::build(canvas);
+    screen.bind(canvas.gameObject().addComponent<DemoScorer>()._onEvaluateComplete);
+}

@@ -1,0 +1,49 @@
+// The result screen as wired: one evaluation lights its stars, checks its colours, fills its bar
+// and, once the bar has counted, rolls the reward the stars set and pays it into the wallet.
+#include "painting/StageUiFixture.h"
+
+#include "core/Coin.h"
+#include "economy/CoinEarned.h"
+#include "engine/anim/ParticleSystem.h"
+#include "engine/platform/Prefs.h"
+#include "engine/ui/Text.h"
+#include "scene/ResultsScreen.h"
+
+using namespace engine;
+
+namespace {
+
+struct ResultsScreenWiring : StageUiFixture {
+    EvaluateEvent onEvaluateComplete;
+    ResultsScreen screen;
+    ResultsScreenWiring() {
+        Prefs::use(nullptr);
+        manager();
+        screen = ResultsScreen::build(*canvas);
+        screen.bind(onEvaluateComplete);
+        frames();
+    }
+    int wallet() { return manager().coinManager->amount(); }
+    std::string rewardShown() const { return screen.reward->getComponent<Text>()->text(); }
+};
+
+TEST_F(ResultsScreenWiring, aVipOrderScoredThreeStarsPaysSixtyOneAfterTheFillBarCounted) {
+    screen.reward->isVip = true;
+    Evaluation e;
+    e.fillRatio = 90.0f;
+    e.addColorAndRatio({1, 0, 0, 1}, 1.0f);
+    onEvaluateComplete.invoke(e);
+    EXPECT_EQ(screen.reward->newAmt, 41);
+    frames(60 * 4 + 40); // the fill bar completes at 4.7 s
+    EXPECT_EQ(rewardShown(), "0");
+    frames(5);
+    EXPECT_EQ(screen.reward->newAmt, 61);
+    frames(60 + 5);
+    EXPECT_EQ(rewardShown(), "61");
+    EXPECT_EQ(screen.coins->particleCount(), 61);
+    EXPECT_EQ(wallet(), 0);
+    frames(60);
+    EXPECT_EQ(wallet(), 61);
+}
+
+} // namespace
