@@ -1,3 +1,10 @@
+// Index of this file (sections marked "// ---- name"):
+//   checks       kinds of JSON values, numbers that fit, paths that stay inside, hex colours
+//   the reader   opening a file, where a field is, recording the first problem
+//   fields       one value: text, path, number, whole number, flag, vector, colour
+//   lists        texts and whole numbers through one template
+//   nesting      arrays of objects and objects inside objects
+
 #include "scene/JsonFieldReader.h"
 
 #include "engine/platform/JsonFile.h"
@@ -7,6 +14,8 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+
+// ---- checks ---------------------------------------------------------------------------------
 
 namespace {
 
@@ -80,6 +89,8 @@ std::optional<engine::Color> parseHexColor(const std::string& text) {
 
 } // namespace
 
+// ---- the reader -----------------------------------------------------------------------------
+
 JsonFieldReader::JsonFieldReader(const std::filesystem::path& file)
     : source_(file.string()), error_(std::make_shared<std::string>()) {
     engine::JsonFile parsed = engine::JsonFile::read(file);
@@ -132,6 +143,8 @@ const nlohmann::json* JsonFieldReader::get(const std::string& field, bool requir
     }
     return &*it;
 }
+
+// ---- fields ---------------------------------------------------------------------------------
 
 std::string JsonFieldReader::string(const std::string& field, const std::string& fallback, bool required) {
     const auto* j = get(field, required, "text", isString);
@@ -206,6 +219,8 @@ engine::Color JsonFieldReader::color(const std::string& field, engine::Color fal
     return fallback;
 }
 
+// ---- lists ----------------------------------------------------------------------------------
+
 template <typename T, typename ReadElement>
 std::vector<T> JsonFieldReader::list(const std::string& field, bool required, const char* expected,
                                      ReadElement readElement) {
@@ -245,6 +260,8 @@ std::vector<int> JsonFieldReader::integers(const std::string& field, bool requir
                          return value;
                      });
 }
+
+// ---- nesting --------------------------------------------------------------------------------
 
 void JsonFieldReader::forEach(const std::string& field, const std::function<void(JsonFieldReader&, std::size_t)>& read,
                          bool required) {

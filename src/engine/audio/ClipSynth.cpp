@@ -1,3 +1,7 @@
+// Index of this file (sections marked "// ---- name"):
+//   building blocks   noise, a state-variable filter, glides, noise sweeps, edges, levels, tones
+//   clips             one function per game sound, then the set of them
+
 #include "engine/audio/ClipSynth.h"
 
 #include <glm/gtc/constants.hpp>
@@ -7,6 +11,8 @@
 #include <cstdint>
 
 namespace engine {
+// ---- building blocks ------------------------------------------------------------------------
+
 namespace {
 
 constexpr float kRate = static_cast<float>(AudioClip::SAMPLE_RATE);
@@ -101,6 +107,8 @@ void addTone(std::vector<float>& s, float start, float length, Freq freq, Env en
 }
 
 } // namespace
+
+// ---- clips ----------------------------------------------------------------------------------
 
 std::vector<float> synthSplash() {
     auto s = silence(0.75f);

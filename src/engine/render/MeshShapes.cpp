@@ -1,3 +1,9 @@
+// Index of this file (sections marked "// ---- name"):
+//   building blocks   vertices, quads, winding, outline triangulation
+//   mesh data         appending parts, making a GPU mesh
+//   solids            lathe, box, sphere, torus, capsule, cylinder, extrusion
+//   outlines          rounded rectangles and ellipses for extrusions
+
 #include "engine/render/MeshShapes.h"
 
 #include <glm/geometric.hpp>
@@ -9,6 +15,9 @@
 #include <cmath>
 
 namespace engine {
+
+// ---- building blocks ------------------------------------------------------------------------
+
 namespace {
 
 using Index = std::uint32_t;
@@ -102,6 +111,8 @@ std::vector<Index> triangulate(std::span<const glm::vec2> outline) {
 
 } // namespace
 
+// ---- mesh data ------------------------------------------------------------------------------
+
 void MeshData::append(const MeshData& part, int subMesh, const glm::mat4& placement) {
     const Index base = indexOf(*this);
     const glm::mat3 linear(placement);
@@ -136,6 +147,8 @@ std::shared_ptr<Mesh> MeshData::toMesh(std::string name) const {
 }
 
 namespace shapes {
+
+// ---- solids ---------------------------------------------------------------------------------
 
 MeshData lathe(std::span<const glm::vec2> profile, int segments, float sweepDegrees) {
     MeshData m = single();
@@ -272,6 +285,8 @@ MeshData extrusion(std::span<const glm::vec2> outlineIn, float height) {
     orientTriangles(m);
     return m;
 }
+
+// ---- outlines -------------------------------------------------------------------------------
 
 std::vector<glm::vec2> roundedRect(glm::vec2 size, float radius, int cornerSteps) {
     const glm::vec2 h = size * 0.5f;

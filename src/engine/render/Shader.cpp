@@ -1,3 +1,8 @@
+// Index of this file (sections marked "// ---- name"):
+//   helpers      uniform ids, reading files, a file's declared name, compiling a stage, the library
+//   library      search folders, finding and loading shader files, uniform names to ids
+//   one shader   building its passes on first use, binding them, looking up uniforms
+
 #include "engine/render/Shader.h"
 
 #include "engine/core/AssetLibrary.h"
@@ -13,6 +18,9 @@
 #include <unordered_map>
 
 namespace engine {
+
+// ---- helpers --------------------------------------------------------------------------------
+
 namespace {
 
 struct PropertyTable {

@@ -1,3 +1,11 @@
+// Index of this file (sections marked "// ---- name"):
+//   helpers         bytes, filled textures, reading a rectangle of the bound target
+//   pixels          the CPU copy: get, set, fill
+//   read-back       copying the active render target into the texture
+//   files           loading and saving PNG
+//   shared          the black and white textures
+//   upload          sending what changed to the GPU, binding for sampling
+
 #include "engine/render/Texture2D.h"
 
 #include "engine/render/Graphics.h"
@@ -18,6 +26,8 @@
 #include <cmath>
 
 namespace engine {
+// ---- helpers --------------------------------------------------------------------------------
+
 namespace {
 
 std::uint8_t toByte(float v) { return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
@@ -45,6 +55,8 @@ Texture2D::Texture2D(int width, int height, TextureFormat format, std::string na
     if (format_ == TextureFormat::RGBAFloat) floats_.assign(n, 0.0f);
     else bytes_.assign(n, 0);
 }
+
+// ---- pixels ---------------------------------------------------------------------------------
 
 Texture2D::~Texture2D() {
     if (glName_ && GraphicsDevice::owns(glContext_)) glDeleteTextures(1, &glName_);
@@ -98,6 +110,8 @@ void Texture2D::fill(const Color& c) {
         for (int x = 0; x < width_; ++x) setPixel(x, y, c);
 }
 
+// ---- read-back ------------------------------------------------------------------------------
+
 bool Texture2D::readPixels(int x, int y, int w, int h, int destX, int destY) {
     RenderTexture* source = Graphics::activeRenderTarget();
     if (!source || !GraphicsDevice::available() || w <= 0 || h <= 0) return false;
@@ -144,6 +158,8 @@ bool Texture2D::readPixels(int x, int y, int w, int h, int destX, int destY) {
     return true;
 }
 
+// ---- files ----------------------------------------------------------------------------------
+
 std::shared_ptr<Texture2D> Texture2D::loadPNG(const std::string& path, std::string& error) {
     int w = 0, h = 0, channels = 0;
     stbi_set_flip_vertically_on_load(1);
@@ -182,6 +198,8 @@ bool Texture2D::savePNG(const std::string& path, std::string& error, bool withAl
     return true;
 }
 
+// ---- shared ---------------------------------------------------------------------------------
+
 const std::shared_ptr<Texture2D>& Texture2D::blackTexture() {
     static const auto black = makeFilled("Black", Color::clear());
     return black;
@@ -191,6 +209,8 @@ const std::shared_ptr<Texture2D>& Texture2D::whiteTexture() {
     static const auto white = makeFilled("White", Color::white());
     return white;
 }
+
+// ---- upload ---------------------------------------------------------------------------------
 
 void Texture2D::apply(int x, int y, int w, int h) {
     const int x0 = std::max(x, 0), y0 = std::max(y, 0);

@@ -1,3 +1,10 @@
+// Index of this file (sections marked "// ---- name"):
+//   frame phase   the tween step installed into every Application, the one pool
+//   pool          slots, ids and generations, freeing and compacting
+//   stepping      the frame's step, moving a record's timeline, loops and completion
+//   control       killing one tween or every tween on a target
+//   sequences     adopting children, callbacks and intervals on a sequence's timeline
+
 #include "engine/tween/TweenManager.h"
 
 #include "engine/core/Application.h"
@@ -9,6 +16,9 @@
 #include <limits>
 
 namespace engine {
+
+// ---- frame phase ----------------------------------------------------------------------------
+
 namespace {
 
 // Float frame deltas summed into a double land a hair short of or past round durations; anything
