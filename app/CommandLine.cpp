@@ -68,6 +68,8 @@ std::optional<CommandLine> parseCommandLine(const std::vector<std::string>& args
             if (!value(cl.screenshot)) return std::nullopt;
         } else if (a == "--script") {
             if (!value(cl.script)) return std::nullopt;
+        } else if (a == "--record") {
+            if (!value(cl.record)) return std::nullopt;
         } else if (a == "--scene") {
             if (!value(cl.scene)) return std::nullopt;
             if (!findScene(cl.scene)) {
@@ -99,7 +101,9 @@ std::string commandLineHelp() {
         "  --set KEY=VALUE     one setting, laid over the files (repeatable)\n"
         "  --screenshot PATH   write the last frame as PNG\n"
         "  --bot               play by itself through the real input path\n"
-        "  --script FILE       replay recorded input\n"
+        "  --script FILE       replay recorded input (headless: at 1/60 s a frame unless --fixed-dt,\n"
+        "                      and, without --frames, until the script ends)\n"
+        "  --record FILE       write this run's finger input as a script when it ends\n"
         "  --scene NAME        start another scene:\n{}",
         scenes);
 }

@@ -16,7 +16,8 @@ struct CommandLine {
     std::vector<std::string> overrides; // "key=value", in order
     std::string screenshot;
     bool bot = false;
-    std::string script;
+    std::string script;            // recorded input to replay (read before anything is written)
+    std::string record;            // where to write the input of this run when it ends
     std::string scene = "game";
 };
 

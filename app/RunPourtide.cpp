@@ -5,7 +5,10 @@
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/input/InputReplay.h"
+#include "engine/input/Screen.h"
 #include "engine/platform/DeviceIdentity.h"
 #include "engine/platform/Prefs.h"
 #include "engine/platform/PrefsStore.h"
@@ -82,7 +85,14 @@ private:
 
 int runPourtide(const CommandLine& options) {
     if (options.bot) return fail("--bot is not available yet: the stage's play arrives with a later version");
-    if (!options.script.empty()) return fail("--script is not available yet: recorded input arrives with a later version");
+    // A script is read before anything is written: a refused one leaves the data directory alone.
+    std::unique_ptr<engine::InputReplay> replay;
+    if (!options.script.empty()) {
+        std::string error;
+        auto script = engine::InputScript::load(options.script, error);
+        if (!script) return fail(error);
+        replay = std::make_unique<engine::InputReplay>(std::move(*script));
+    }
 
     const fs::path assets = options.assetsDir.empty() ? fs::path(defaultAssetsDir()) : fs::path(options.assetsDir);
     if (auto error = loadSettings(options, assets)) return fail(*error);
@@ -109,8 +119,13 @@ int runPourtide(const CommandLine& options) {
         engine::Shader::addSearchPath((assets / "shaders").string()); // the content's materials name their shaders
         if (!loadGameContent(assets, error)) return fail(error);
 
+        std::optional<engine::InputRecorder> recorder;
+        if (!options.record.empty()) recorder.emplace();
         app.addPhaseHandler(engine::FramePhase::PollEvents, [&] {
-            window->pollEvents(engine::Input::handlePointerEvent);
+            window->pollEvents([&](const engine::PointerEvent& event) {
+                if (recorder) recorder->record(event, engine::Time::time(), engine::Screen::size());
+                engine::Input::handlePointerEvent(event);
+            });
             if (window->quitRequested()) app.requestQuit();
             bool focused = false;
             if (window->focusChanged(focused)) app.notifyFocus(focused);
@@ -119,6 +134,7 @@ int runPourtide(const CommandLine& options) {
         // ---- engine layers install their phase handlers here ----
         engine::Font::addSearchPath((assets / "fonts").string());
         engine::Input::install(app);
+        if (replay) replay->install(app); // beside the window's events, at the same poll
         engine::UiEventSystem::install(app); // after Input: it listens to the fingers
         engine::Renderer::install(app);      // the scene's cameras, after the window is cleared
         engine::UiRenderer::install(app);    // after the 3D pass: the UI is drawn last
@@ -140,9 +156,13 @@ int runPourtide(const CommandLine& options) {
         if (!scene) return fail(fmt::format("there is no scene \"{}\"", options.scene));
         app.loadScene([&] { scene->build(context); });
 
-        FrameClock clock(options.fixedDt);
+        // A headless replay runs on a fixed delta, so that it plays the same every time, and
+        // without --frames it ends with its script.
+        const bool scripted = replay && options.headless;
+        FrameClock clock(options.fixedDt > 0.0 || !scripted ? options.fixedDt : 1.0 / 60.0);
         const bool screenshot = !options.screenshot.empty();
         while (!app.quitRequested() && (options.frames == 0 || frame < options.frames)) {
+            if (scripted && options.frames == 0 && replay->finished()) break;
             // Copying the frame costs a full-window blit: only the one the screenshot may be of.
             window->setKeepFrames(screenshot && (options.frames == 0 || frame + 1 == options.frames));
             app.frame(clock.nextDelta());
@@ -152,6 +172,7 @@ int runPourtide(const CommandLine& options) {
             const auto shoot = context.screenshot ? context.screenshot : engine::saveWindowScreenshot;
             if (!shoot(options.screenshot, error)) exitCode = fail(error);
         }
+        if (recorder && !recorder->finish(engine::Time::time()).save(options.record, error)) exitCode = fail(error);
         app.notifyQuit();
     }
     engine::Prefs::use(nullptr);

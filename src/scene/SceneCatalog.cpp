@@ -4,6 +4,7 @@
 #include "scene/FluidDemoScene.h"
 #include "scene/GameScene.h"
 #include "scene/ResultsDemoScene.h"
+#include "scene/PourDemoScene.h"
 #include "scene/UiGalleryScene.h"
 
 // One line per scene; each scene's builder lives in its own file in this folder.
@@ -13,6 +14,7 @@ const std::vector<SceneEntry>& sceneCatalog() {
         {"fluid-demo", "the tank from above: pour three colours and stir (scripted when headless)", buildFluidDemoScene},
         {"bars-demo", "the tank under the pour's bars and turn list: a scripted pour of the longest stage", buildBarsDemoScene},
         {"results-demo", "the result screen scoring one order: stars, checks, fill bar, coins to the wallet", buildResultsDemoScene},
+        {"pour-demo", "the pour on the longest stage through the real input path (mouse, or --script)", buildPourDemoScene},
         {"ui-gallery", "the UI's pieces with the loading cover half faded in", buildUiGalleryScene},
     };
     return scenes;
