@@ -5,10 +5,25 @@
 #include "engine/render/RenderSettings.h"
 #include "engine/render/Shader.h"
 #include "pouring/GridMesh.h"
+#include "scene/TankBody.h"
 
+#include <glm/trigonometric.hpp>
+
+#include <cmath>
 #include <memory>
 
-TankRig buildTankRig() {
+namespace {
+
+// The phone's view: tipped 24° from straight down, so the near wall and the rim read as a tank,
+// far enough back that the whole rim fits the portrait screen's width between the order card and
+// the turn list.
+constexpr float kCameraPitch = 66.0f;   // degrees below the horizon
+constexpr float kCameraDistance = 6.7f; // world units from the liquid's centre
+constexpr float kCameraAim = -0.15f;    // the point looked at, along z: the tank sits a little high
+
+} // namespace
+
+TankRig buildTankRig(const TankStyle& style) {
     auto sky = std::make_shared<engine::Material>(engine::Shader::find("Pourtide/SkyGradient"), "Sky");
     sky->setColor("_Color1", engine::Color{0.98f, 0.86f, 0.78f, 1.0f});
     sky->setColor("_Color2", engine::Color{0.55f, 0.75f, 0.95f, 1.0f});
@@ -17,8 +32,10 @@ TankRig buildTankRig() {
     TankRig rig;
     auto& cameraObject = engine::GameObject::create("Main Camera");
     cameraObject.setTag("MainCamera");
-    cameraObject.transform().setPosition({0.0f, 5.2f, 0.0f});
-    cameraObject.transform().setEulerAngles({90.0f, 0.0f, 0.0f}); // straight down, +z up the screen
+    const float pitch = glm::radians(kCameraPitch);
+    cameraObject.transform().setPosition(
+        {0.0f, kCameraDistance * std::sin(pitch), kCameraAim - kCameraDistance * std::cos(pitch)});
+    cameraObject.transform().setEulerAngles({kCameraPitch, 0.0f, 0.0f}); // +z up the screen
     rig.camera = &cameraObject.addComponent<engine::Camera>();
 
     // Built inactive so that every part is in place before the first hooks run.
@@ -27,12 +44,20 @@ TankRig buildTankRig() {
     tank.setLayer(TankRig::TANK_LAYER);
     tank.setTag("FluidSim");
     tank.addComponent<engine::MeshFilter>();
-    auto surface = std::make_shared<engine::Material>(engine::Shader::find("Pourtide/Unlit"), "Liquid");
+    auto surface = std::make_shared<engine::Material>(engine::Shader::find("Pourtide/TankSurface"), "Liquid");
     tank.addComponent<engine::MeshRenderer>().setSharedMaterial(surface);
     auto& grid = tank.addComponent<GridMesh>();
     grid.setCreateOnStart(true);
     grid.setShouldCreateCollider(true);
     rig.simulation = &tank.addComponent<FluidSimulation>();
     rig.tank = &tank;
+    rig.body = &buildTankBody(style);
+    setTankStyle(rig, style);
     return rig;
+}
+
+void setTankStyle(const TankRig& rig, const TankStyle& style) {
+    restyleTankBody(*rig.body, style);
+    if (auto* renderer = rig.tank->getComponent<engine::MeshRenderer>())
+        if (auto surface = renderer->material()) styleTankSurface(*surface, style);
 }

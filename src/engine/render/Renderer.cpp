@@ -3,6 +3,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
 #include "engine/window/GraphicsDevice.h"
@@ -17,6 +18,7 @@
 #include <glm/mat3x3.hpp>
 
 #include <algorithm>
+#include <cmath>
 
 namespace engine {
 namespace {
@@ -28,6 +30,8 @@ struct FrameUniforms {
     int lightDirection = Shader::propertyToID("_LightDirection");
     int lightColor = Shader::propertyToID("_LightColor");
     int ambientColor = Shader::propertyToID("_AmbientColor");
+    int cameraPosition = Shader::propertyToID("_CameraPosition"); // world space
+    int time = Shader::propertyToID("_Time");                     // game seconds, for moving surfaces
 };
 
 const FrameUniforms& frameUniforms() {
@@ -70,6 +74,11 @@ void setVector(const Shader& shader, int pass, int id, const glm::vec4& v) {
     if (u.type == GL_FLOAT_VEC4) glUniform4f(u.location, v.x, v.y, v.z, v.w);
 }
 
+void setFloat(const Shader& shader, int pass, int id, float value) {
+    const Shader::Uniform u = shader.uniform(pass, id);
+    if (u.location >= 0 && u.type == GL_FLOAT) glUniform1f(u.location, value);
+}
+
 void drawSky(const Camera& camera) {
     const auto& sky = RenderSettings::skybox();
     if (camera.clear == CameraClear::Sky && sky && sky->apply(0)) {
@@ -86,6 +95,9 @@ void drawMeshes(const Camera& camera) {
     const glm::mat4 vp = camera.projectionMatrix() * camera.viewMatrix();
     const Lighting light = sceneLight();
     const Color ambient = RenderSettings::ambientLight();
+    const glm::vec3 eye = camera.transform().position();
+    // Wrapped so that a long session keeps the float's precision for the shaders' motion.
+    const float time = static_cast<float>(std::fmod(Time::time(), 3600.0));
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glDisable(GL_CULL_FACE); // thin surfaces (the tank's liquid) are seen from either side
@@ -108,6 +120,8 @@ void drawMeshes(const Camera& camera) {
             setVector(shader, 0, u.lightDirection, glm::vec4(light.towardsLight, 0.0f));
             setVector(shader, 0, u.lightColor, {light.color.r, light.color.g, light.color.b, 1.0f});
             setVector(shader, 0, u.ambientColor, {ambient.r, ambient.g, ambient.b, 1.0f});
+            setVector(shader, 0, u.cameraPosition, glm::vec4(eye, 1.0f));
+            setFloat(shader, 0, u.time, time);
             mesh.draw(i);
         }
     });

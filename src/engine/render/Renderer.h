@@ -6,7 +6,8 @@
 //   Renderer::render(camera);          // or one camera now (into its target or the window)
 //
 // Mesh shaders receive, besides their material's values: _ObjectToWorld, _MatrixVP (mat4),
-// _NormalMatrix (mat3), _LightDirection (towards the light), _LightColor and _AmbientColor (vec4).
+// _NormalMatrix (mat3), _LightDirection (towards the light), _LightColor and _AmbientColor (vec4),
+// _CameraPosition (vec3, world space) and _Time (float, game seconds, wrapping every hour).
 namespace engine {
 
 class Application;
