@@ -1,6 +1,7 @@
 #include "painting/Star.h"
 
 #include "engine/audio/AudioSource.h"
+#include "engine/audio/SoundEventPlayer.h"
 #include "engine/routine/RoutineScheduler.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/ui/Image.h"
@@ -25,7 +26,8 @@ void Star::showStar(float delay) {
 
 engine::Routine Star::playSound(engine::Ref<engine::AudioSource> source, float delay) {
     co_await engine::waitSeconds(delay);
-    if (engine::AudioSource* s = source.get()) s->play();
+    // The sound switch silences the stars too, though they play from their own source.
+    if (engine::AudioSource* s = source.get(); s && engine::SoundEventPlayer::enabled) s->play();
 }
 
 void Star::onDisable() {

@@ -3,8 +3,8 @@
 // away while the lit star (`_onImage`) pops in over it, with the star's own sound.
 //
 // `showStar(d)` lights it d seconds from now (the unlit one starts to go half a second earlier).
-// The sound waits on the main-thread runner, so it plays even if the row goes away meanwhile;
-// deactivating the star puts it back to unlit.
+// The sound waits on the main-thread runner, so it plays even if the row goes away meanwhile
+// (and not while the sound switch is off); deactivating the star puts it back to unlit.
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/routine/Routine.h"

@@ -8,6 +8,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiKit.h"
 #include "engine/ui/UiSprites.h"
+#include "economy/CoinEarned.h"
 #include "painting/Evaluation.h"
 #include "scene/ResultsScreen.h"
 
@@ -15,7 +16,7 @@ using namespace engine;
 
 namespace {
 
-// An order of three colours: the surface well covered, one colour poured too long.
+// A VIP order of three colours: the surface well covered, one colour poured too long.
 Evaluation demoEvaluation() {
     Evaluation e;
     e.fillRatio = 82.4f;
@@ -59,5 +60,6 @@ void buildResultsDemoScene(SceneContext& context) {
     RectTransform& canvas = UiKit::canvas("ResultsCanvas");
     sky(canvas);
     const ResultsScreen screen = ResultsScreen::build(canvas);
+    screen.reward->isVip = true;
     screen.bind(canvas.gameObject().addComponent<DemoScorer>()._onEvaluateComplete);
 }

@@ -137,6 +137,23 @@ GameObject& colorCheckerTemplate(Transform* parent) {
     return swatch.gameObject();
 }
 
+// Shows its badge while the reward is a VIP one (the loader marks the stage before the screen
+// opens; the check is one comparison a frame).
+class VipBadge : public Component {
+public:
+    VipBadge(CoinEarned& reward, GameObject& badge) : _reward(&reward), _badge(&badge) {}
+
+protected:
+    void update() override {
+        const bool vip = _reward && _reward->isVip;
+        if (_badge->activeSelf() != vip) _badge->setActive(vip);
+    }
+
+private:
+    Ref<CoinEarned> _reward;
+    GameObject* _badge;
+};
+
 // The reward: a pill with a coin and the rolling amount; the coin burst starts from its coin.
 CoinEarned& rewardPill(Transform& card, float y, ParticleSystem*& coins) {
     Image& pill = UiKit::panel(card, "Reward", {380.0f, 130.0f}, Color(1.0f, 0.95f, 0.80f, 1.0f), 65);
@@ -206,6 +223,12 @@ ResultsScreen ResultsScreen::build(Transform& canvas) {
     rewardCaption.setFontSize(56.0f);
     rewardCaption.setColor(INK);
     screen.reward = &rewardPill(body, -310.0f, screen.coins);
+    Image& vip = UiKit::panel(body, "VipBadge", {210.0f, 78.0f}, Color(0.55f, 0.42f, 1.0f, 1.0f), 39);
+    vip.setRaycastTarget(false);
+    vip.rectTransform().setAnchoredPosition({-40.0f, -310.0f});
+    UiKit::label(vip.transform(), "VIP \u00d71.5", 40.0f, Color::white(), {210.0f, 78.0f}, true);
+    vip.gameObject().setActive(false);
+    body.gameObject().addComponent<VipBadge>(*screen.reward, vip.gameObject());
     screen.stars->_ce = screen.reward;
 
     screen.coins->setTarget(screen.walletCoin);

@@ -3,6 +3,7 @@
 #include "support/UiFixture.h"
 
 #include "engine/audio/AudioSource.h"
+#include "engine/audio/SoundEventPlayer.h"
 #include "engine/core/GameObject.h"
 #include "economy/CoinEarned.h"
 #include "engine/ui/Text.h"
@@ -93,6 +94,7 @@ TEST_F(ResultDisplays, starsAndRewardFollowTheRatiosAndTheFill) {
 }
 
 TEST_F(ResultDisplays, earnedStarsLightAtThreeThreeAndAHalfAndFourSecondsWithTheirSound) {
+    SoundEventPlayer::enabled = true;
     row->onEvaluation(evaluation(80.0f, {1.0f, 0.0f})); // two stars
     EXPECT_TRUE(stars[0]->_onImage->enabled());
     EXPECT_FALSE(stars[2]->_onImage->enabled());
@@ -119,6 +121,14 @@ TEST_F(ResultDisplays, earnedStarsLightAtThreeThreeAndAHalfAndFourSecondsWithThe
     row->gameObject().setActive(true);
     EXPECT_FALSE(stars[0]->_onImage->enabled());
     EXPECT_FLOAT_EQ(stars[0]->transform().localScale().x, 1.0f);
+
+    // The sound switch silences them.
+    SoundEventPlayer::enabled = false;
+    row->onEvaluation(evaluation(80.0f, {1.0f}));
+    seconds(3.2);
+    EXPECT_GT(litScale(0), 0.0f);
+    EXPECT_FALSE(sounding(0));
+    SoundEventPlayer::enabled = true;
 }
 
 struct Checkers : UiFixture {
