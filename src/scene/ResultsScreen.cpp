@@ -8,10 +8,12 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/SoundBank.h"
 #include "engine/core/GameObject.h"
+#include "engine/tween/TransformTweens.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiKit.h"
+#include "engine/ui/UiTweens.h"
 #include "engine/ui/UiSprites.h"
 #include "painting/ColorChecker.h"
 #include "painting/ColorCheckerManager.h"
@@ -198,6 +200,7 @@ ResultsScreen ResultsScreen::build(Transform& canvas) {
     Text& heading = UiKit::label(root, "Order complete!", 84.0f, Color::white(), {1000.0f, 120.0f}, true);
     heading.rectTransform().setAnchoredPosition({0.0f, 690.0f});
     heading.setShadow(Color(0.18f, 0.16f, 0.45f, 0.35f), {0.0f, -7.0f});
+    screen.heading = &heading;
     screen.stars = &starRow(root);
 
     Image& card = UiKit::panel(root, "Card", {CARD_WIDTH, 760.0f}, Color::white(), 60, true);
@@ -238,6 +241,18 @@ ResultsScreen ResultsScreen::build(Transform& canvas) {
 
 void ResultsScreen::bind(EvaluateEvent& onEvaluateComplete) const {
     // The screen may go before the evaluator does: each listener holds its display weakly.
+    // The praise pops in as the last earned star lights, so it does not give the verdict away.
+    onEvaluateComplete.bind([title = Ref<Text>(heading)](const Evaluation& e) {
+        static constexpr const char* PRAISE[] = {"Order delivered", "Great job!", "Perfect!"};
+        if (!title) return;
+        const int stars = StarsManager::starsFor(e);
+        title->setText(PRAISE[stars - 1]);
+        title->transform().setLocalScale(glm::vec3(0.0f));
+        tweenScale(title->transform(), 1.0f, 0.6f)
+            .setEase(Ease::OutBack)
+            .setDelay(StarsManager::FIRST_STAR_SECONDS + StarsManager::STAR_INTERVAL_SECONDS * static_cast<float>(stars - 1) +
+                      Star::POP_SECONDS * 0.5f);
+    });
     onEvaluateComplete.bind([starRow = Ref<StarsManager>(stars)](const Evaluation& e) {
         if (starRow) starRow->onEvaluation(e);
     });
@@ -245,7 +260,14 @@ void ResultsScreen::bind(EvaluateEvent& onEvaluateComplete) const {
         if (checkRow) checkRow->setupColorCheckers(e);
     });
     onEvaluateComplete.bind([bar = Ref<FillChecker>(fill)](const Evaluation& e) {
-        if (bar) bar->fillBarAndTest(e);
+        if (!bar) return;
+        bar->fillBarAndTest(e);
+        // The bar's starting sliver would sit there as a thin oval until it grows: it fades in
+        // as the growing starts instead.
+        if (Graphic* look = bar->_rt ? bar->_rt->graphic() : nullptr) {
+            look->setAlpha(0.0f);
+            tweenFade(*look, 1.0f, 0.25f).setDelay(FillChecker::START_SECONDS);
+        }
     });
     fill->_onFillComplete.bind([earned = Ref<CoinEarned>(reward)] {
         if (earned) earned->rollCoins();

@@ -6,8 +6,8 @@
 //   ResultsScreen results = ResultsScreen::build(canvas);
 //   results.bind(evaluateResult._onEvaluateComplete);   // each evaluation drives the screen
 //
-// `bind` wires what an editor would: the evaluation feeds the stars (which set the reward), the
-// checks and the fill bar; the fill bar's completion (4.7 s) rolls the coins. The roll is bound
+// `bind` wires what an editor would: the evaluation feeds the heading, the stars (which set the
+// reward), the checks and the fill bar; the fill bar's completion (4.7 s) rolls the coins. The roll is bound
 // to a hook that fires once per evaluation, after the star row has written that evaluation's
 // reward, so a VIP reward is never multiplied twice.
 #include "painting/Evaluation.h"
@@ -15,6 +15,7 @@
 namespace engine {
 class ParticleSystem;
 class RectTransform;
+class Text;
 class Transform;
 } // namespace engine
 class CoinAmtSetter;
@@ -26,6 +27,7 @@ class StarsManager;
 struct ResultsScreen {
     engine::RectTransform* root = nullptr;
     engine::RectTransform* walletCoin = nullptr; // where the coins fly to
+    engine::Text* heading = nullptr;             // praise that follows the stars
     StarsManager* stars = nullptr;
     ColorCheckerManager* checkers = nullptr;
     FillChecker* fill = nullptr;

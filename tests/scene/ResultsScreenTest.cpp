@@ -34,6 +34,7 @@ TEST_F(ResultsScreenWiring, aVipOrderScoredThreeStarsPaysSixtyOneAfterTheFillBar
     e.addColorAndRatio({1, 0, 0, 1}, 1.0f);
     onEvaluateComplete.invoke(e);
     EXPECT_EQ(screen.reward->newAmt, 41);
+    EXPECT_EQ(screen.heading->text(), "Perfect!");
     frames(60 * 4 + 40); // the fill bar completes at 4.7 s
     EXPECT_EQ(rewardShown(), "0");
     frames(5);

@@ -1,5 +1,10 @@
-// Particles: bursts within the cap, motion towards a target, trigger entries reported once.
+// Particles: bursts within the cap, motion towards a target, trigger entries reported once, and
+// their quads.
 #include "engine/anim/ParticleSystem.h"
+
+#include "engine/anim/UiParticleRenderer.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiBatch.h"
 
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
@@ -74,6 +79,29 @@ TEST_F(Particles, withoutKillingAParticleIsReportedAgainOnlyAfterLeaving) {
     ASSERT_EQ(entered.size(), 1u);
     EXPECT_NEAR(entered[0].position.y, 0.0f, 1e-3f);
     EXPECT_EQ(ps->particleCount(), 1);
+}
+
+TEST_F(Particles, theUiRendererDrawsOneQuadPerLiveParticleFadingAtTheEnd) {
+    auto& rt = RectTransform::create("Burst");
+    auto& system = rt.gameObject().addComponent<ParticleSystem>();
+    auto& renderer = rt.gameObject().addComponent<UiParticleRenderer>();
+    EXPECT_FALSE(renderer.raycastTarget());
+    system.settings.lifetime = 1.0f;
+    system.emit(5);
+    frames(30);
+    UiBatch batch;
+    batch.begin({540.0f, 960.0f}, {540.0f, 960.0f});
+    renderer.populate(batch, glm::mat4(1.0f), 1.0f);
+    ASSERT_EQ(batch.pendingVertices().size(), 5u * 4u);
+    EXPECT_FLOAT_EQ(batch.pendingVertices()[0].color.a, 1.0f);
+
+    frames(21); // within the last fifth of the life: fading
+    UiBatch late;
+    late.begin({540.0f, 960.0f}, {540.0f, 960.0f});
+    renderer.populate(late, glm::mat4(1.0f), 1.0f);
+    ASSERT_EQ(late.pendingVertices().size(), 5u * 4u);
+    EXPECT_LT(late.pendingVertices()[0].color.a, 1.0f);
+    EXPECT_GT(late.pendingVertices()[0].color.a, 0.0f);
 }
 
 } // namespace
