@@ -70,6 +70,8 @@ std::optional<CommandLine> parseCommandLine(const std::vector<std::string>& args
             if (!value(cl.script)) return std::nullopt;
         } else if (a == "--record") {
             if (!value(cl.record)) return std::nullopt;
+        } else if (a == "--dye") {
+            if (!value(cl.dye)) return std::nullopt;
         } else if (a == "--scene") {
             if (!value(cl.scene)) return std::nullopt;
             if (!findScene(cl.scene)) {
@@ -104,6 +106,7 @@ std::string commandLineHelp() {
         "  --script FILE       replay recorded input (headless: at 1/60 s a frame unless --fixed-dt,\n"
         "                      and, without --frames, until the script ends)\n"
         "  --record FILE       write this run's finger input as a script when it ends\n"
+        "  --dye PNG           dip-demo: dip into this picture instead of a scripted pour\n"
         "  --scene NAME        start another scene:\n{}",
         scenes);
 }

@@ -18,6 +18,7 @@ struct CommandLine {
     bool bot = false;
     std::string script;            // recorded input to replay (read before anything is written)
     std::string record;            // where to write the input of this run when it ends
+    std::string dye;               // dip-demo: a dye picture to dip into
     std::string scene = "game";
 };
 

@@ -147,6 +147,7 @@ int runPourtide(const CommandLine& options) {
         long long frame = 0;
         SceneContext context;
         context.headless = options.headless;
+        context.dyePath = options.dye;
         app.addPhaseHandler(engine::FramePhase::Present, [&] { window->present(); });
 
         registerStartupHooks();

@@ -1,6 +1,7 @@
 #include "scene/SceneCatalog.h"
 
 #include "scene/BarsDemoScene.h"
+#include "scene/DipDemoScene.h"
 #include "scene/FluidDemoScene.h"
 #include "scene/GameScene.h"
 #include "scene/ResultsDemoScene.h"
@@ -15,6 +16,7 @@ const std::vector<SceneEntry>& sceneCatalog() {
         {"bars-demo", "the tank under the pour's bars and turn list: a scripted pour of the longest stage", buildBarsDemoScene},
         {"results-demo", "the result screen scoring one order: stars, checks, fill bar, coins to the wallet", buildResultsDemoScene},
         {"pour-demo", "the pour on the longest stage through the real input path (mouse, or --script)", buildPourDemoScene},
+        {"dip-demo", "the stage's object dipped into a scripted pour (or --dye PNG), scored, with its results", buildDipDemoScene},
         {"ui-gallery", "the UI's pieces with the loading cover half faded in", buildUiGalleryScene},
     };
     return scenes;

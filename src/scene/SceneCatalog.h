@@ -10,6 +10,7 @@
 
 struct SceneContext {
     bool headless = false;
+    std::string dyePath; // --dye: a dye picture for the dip demo
     // Set by a scene that writes its own picture for --screenshot; returns false with `error` set.
     std::function<bool(const std::string& path, std::string& error)> screenshot;
 };

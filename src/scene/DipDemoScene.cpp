@@ -1,0 +1,204 @@
+#include "scene/DipDemoScene.h"
+
+#include "core/GameManager.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/Texture2D.h"
+#include "engine/routine/ComponentRoutines.h"
+#include "engine/tween/TransformTweens.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiKit.h"
+#include "engine/render/WindowScreenshot.h"
+#include "fluid/FluidSimUtility.h"
+#include "painting/ColorFillUIManager.h"
+#include "painting/EvaluateResult.h"
+#include "painting/GyroRotation.h"
+#include "painting/PaintableObjectBehaviour.h"
+#include "painting/PaintableObjectLoader.h"
+#include "painting/SkyboxColorSetter.h"
+#include "painting/StarsManager.h"
+#include "scene/PourHud.h"
+#include "scene/SkyColors.h"
+#include "scene/TankRig.h"
+
+#include <fmt/format.h>
+#include <glm/gtc/constants.hpp>
+
+#include <cmath>
+
+namespace {
+
+constexpr float TURN_SECONDS = 1.8f;
+constexpr float STIR_SECONDS = 2.2f;
+constexpr glm::vec3 OVER_TANK{0.0f, 2.6f, 0.0f};
+constexpr float DIP_DEPTH = 0.25f; // the pivot's height at the dip: the painted side is under the film
+
+// Runs the stage: pour, stir, dip, results. Each phase is a plain timed step of one routine.
+class DipDemoDirector : public engine::Component {
+public:
+    DipDemoDirector(TankRig rig, PourHud hud, PaintableObjectLoader& loader, PaintableObjectBehaviour& dip,
+                    SkyboxColorSetter& sky, engine::RectTransform& canvas, std::string dyePath)
+        : rig_(rig), hud_(hud), loader_(&loader), dip_(&dip), sky_(&sky), canvas_(&canvas), dyePath_(std::move(dyePath)) {}
+
+protected:
+    void start() override { engine::startRoutine(*this, play()); }
+
+private:
+    engine::Routine play() {
+        GameManager& gm = GameManager::Instance();
+        loader_->setupPaintableInScene();
+        sky_->setSkyboxColor();
+        hud_.setupForStage();
+        hud_.colorFill->startCalculatingWidth();
+        rig_.simulation->startSimulation();
+        co_await engine::nextFrame();
+
+        const PaintableObject& stage = gm.currentPaintableObject();
+        if (!dyePath_.empty() && loadDye()) {
+            // A picture stands for the whole pour: every turn gets an equal share of the time.
+            for (int32_t turn : stage.colorTurns)
+                for (int f = 0; f < 60; ++f) hud_.colorFill->addTimeOnColor(stage.targetColors[static_cast<std::size_t>(turn)].color);
+            while (gm.currentStep.value() < gm.maxSteps()) gm.proceedStep();
+        } else {
+            while (gm.currentStep.value() < gm.maxSteps()) {
+                const int step = gm.currentStep.value();
+                const engine::Color color = stage.targetColors[static_cast<std::size_t>(stage.colorTurns[static_cast<std::size_t>(step)])].color;
+                for (float t = 0.0f; t < TURN_SECONDS; t += engine::Time::deltaTime()) {
+                    pour(step, t, color);
+                    co_await engine::nextFrame();
+                }
+                gm.proceedStep();
+            }
+            for (float t = 0.0f; t < STIR_SECONDS; t += engine::Time::deltaTime()) {
+                stir(t);
+                co_await engine::nextFrame();
+            }
+        }
+
+        // Over the tank, roll over, down into the film, paint, and up again.
+        engine::Transform& object = dip_->transform();
+        engine::tweenMove(object, OVER_TANK, 0.8f).setEase(engine::Ease::InOutSine);
+        co_await engine::waitSeconds(0.8f);
+        dip_->rollUpsideDown();
+        co_await engine::waitSeconds(PaintableObjectBehaviour::ROLL_SECONDS);
+        engine::tweenMove(object, {0.0f, DIP_DEPTH, 0.0f}, 0.5f).setEase(engine::Ease::InSine);
+        co_await engine::waitSeconds(0.5f);
+        rig_.simulation->stopSimulation(); // the pattern holds still on the object from here
+        dip_->paintMaterials();
+    }
+
+    void pour(int step, float t, const engine::Color& color) {
+        // Each turn swirls outward from its own spot, as a finger circling there would.
+        const float a = t * 6.0f + static_cast<float>(step) * 2.1f;
+        const float spot = static_cast<float>(step) * 2.4f;
+        const glm::vec2 centre = glm::vec2(0.5f) + 0.12f * glm::vec2(std::cos(spot), std::sin(spot));
+        const float radius = 0.02f + 0.2f * t / TURN_SECONDS;
+        splat(color, centre + radius * glm::vec2(std::cos(a), std::sin(a)));
+        hud_.colorFill->addTimeOnColor(color);
+    }
+
+    void stir(float t) {
+        // A figure of eight across the middle of the field, where the object's film lies.
+        const float a = glm::two_pi<float>() * t / STIR_SECONDS;
+        splat(engine::Color::clear(), glm::vec2(0.5f) + glm::vec2(0.2f * std::sin(a), 0.12f * std::sin(2.0f * a)));
+    }
+
+    void splat(const engine::Color& color, glm::vec2 point) {
+        const glm::vec2 velocity = FluidSimUtility::strechtToFullRange(point) - FluidSimUtility::strechtToFullRange(last_);
+        last_ = point;
+        rig_.simulation->splat(color, point, velocity);
+    }
+
+    bool loadDye() {
+        std::string error;
+        auto picture = engine::Texture2D::loadPNG(dyePath_, error);
+        if (!picture) {
+            engine::Log::error(fmt::format("dip-demo: {}; pouring the scripted pattern instead", error));
+            return false;
+        }
+        rig_.simulation->setDefaultTexture(picture);
+        rig_.simulation->resetRenderTextures();
+        return true;
+    }
+
+    TankRig rig_;
+    PourHud hud_;
+    PaintableObjectLoader* loader_;
+    PaintableObjectBehaviour* dip_;
+    SkyboxColorSetter* sky_;
+    engine::RectTransform* canvas_;
+    std::string dyePath_;
+    glm::vec2 last_{0.5f};
+};
+
+// The result card: stars, fill percentage, a check per ordered colour, the coin reward.
+void showResults(engine::RectTransform& canvas, const Evaluation& eval) {
+    using engine::UiKit;
+    const int stars = StarsManager::starsFor(eval);
+    auto& card = UiKit::panel(canvas, "ResultCard", {860.0f, 560.0f}, {1.0f, 1.0f, 1.0f, 0.96f}, 48, true);
+    auto& rt = static_cast<engine::RectTransform&>(card.transform());
+    rt.setAnchoredPosition({0.0f, -560.0f});
+    const engine::Color ink{0.20f, 0.22f, 0.30f, 1.0f};
+    const engine::Color gold{0.98f, 0.74f, 0.16f, 1.0f};
+    const engine::Color dim{0.82f, 0.83f, 0.87f, 1.0f};
+    std::string row;
+    for (int k = 0; k < 3; ++k) row += k < stars ? "\u2605" : "\u2606";
+    static_cast<engine::RectTransform&>(UiKit::label(card.transform(), row, 130.0f, stars > 0 ? gold : dim, {800.0f, 170.0f}, true).transform())
+        .setAnchoredPosition({0.0f, 170.0f});
+    static_cast<engine::RectTransform&>(
+        UiKit::label(card.transform(), fmt::format("Fill {:.0f}%", eval.fillRatio), 64.0f, ink, {800.0f, 90.0f}, true).transform())
+        .setAnchoredPosition({0.0f, 40.0f});
+    const float spacing = 150.0f;
+    const float first = -spacing * 0.5f * static_cast<float>(eval.colorRatioDict.size() - 1);
+    int i = 0;
+    for (const auto& [color, ratio] : eval.colorRatioDict) {
+        auto& swatch = UiKit::panel(card.transform(), "Swatch", {110.0f, 110.0f}, color, 55);
+        auto& srt = static_cast<engine::RectTransform&>(swatch.transform());
+        srt.setAnchoredPosition({first + spacing * static_cast<float>(i++), -90.0f});
+        const bool ok = std::abs(ratio - 1.0f) <= StarsManager::RATIO_TOLERANCE;
+        UiKit::label(swatch.transform(), ok ? "\u2713" : "\u2717", 72.0f, engine::Color::white(), {110.0f, 110.0f}, true);
+    }
+    const int coins = StarsManager::rewardFor(stars);
+    const bool vip = GameManager::Instance().currentPaintableObject().isVIP;
+    static_cast<engine::RectTransform&>(
+        UiKit::label(card.transform(), fmt::format("+{} coins{}", vip ? static_cast<int>(coins * 1.5f) : coins, vip ? " (VIP)" : ""), 58.0f,
+                     gold, {800.0f, 80.0f}, true)
+            .transform())
+        .setAnchoredPosition({0.0f, -210.0f});
+}
+
+} // namespace
+
+void buildDipDemoScene(SceneContext& context) {
+    context.screenshot = engine::saveWindowScreenshot;
+    GameManager::Instance().currentStep.setValue(0);
+
+    TankRig rig = buildTankRig();
+    engine::RectTransform& canvas = engine::UiKit::canvas("DipDemoCanvas");
+    PourHud hud = buildPourHud(canvas);
+    auto& evaluator = rig.tank->addComponent<EvaluateResult>();
+    evaluator._colorFillManager = hud.colorFill;
+    engine::RectTransform* canvasPtr = &canvas;
+    evaluator._onEvaluateComplete.bind([canvasPtr](const Evaluation& eval) { showResults(*canvasPtr, eval); });
+    rig.tank->setActive(true); // first: the object finds the solver and the evaluator when it wakes
+
+    auto& skyObject = engine::GameObject::create("Sky");
+    auto& sky = skyObject.addComponent<SkyboxColorSetter>();
+    sky._colorCandiates = skyColorCandidates();
+
+    auto& object = engine::GameObject::create("PaintableObject");
+    object.setActive(false);
+    object.addComponent<engine::MeshFilter>();
+    object.addComponent<engine::MeshRenderer>();
+    object.addComponent<GyroRotation>();
+    auto& dip = object.addComponent<PaintableObjectBehaviour>();
+    auto& loader = object.addComponent<PaintableObjectLoader>();
+    object.setActive(true);
+
+    rig.tank->addComponent<DipDemoDirector>(rig, hud, loader, dip, sky, canvas, context.dyePath);
+}

@@ -1,0 +1,66 @@
+// The dip demo end to end on a small tank: the first stage's object is set up from its record,
+// the scripted pour and stir fill the dye field, the object is dipped and painted with the live
+// dye, scored, pulled back up to its showcase pose, and the result card comes up.
+#include "core/GameManager.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "fluid/FluidConfig.h"
+#include "fluid/FluidSimulation.h"
+#include "painting/EvaluateResult.h"
+#include "scene/DipDemoScene.h"
+#include "scene/PaintableObjects.h"
+#include "scene/SkyColors.h"
+#include "scene/StageLoader.h"
+#include "support/GLTest.h"
+#include "support/UiFixture.h"
+
+#include <glm/geometric.hpp>
+
+#include <filesystem>
+
+namespace fs = std::filesystem;
+
+struct DipDemo : UiFixture {
+    DipDemo() { testgl::window(); }
+};
+
+TEST_F(DipDemo, PourDipScoreAndShowTheResults) {
+    std::string error;
+    const fs::path assets = fs::path(POURTIDE_SOURCE_DIR) / "assets";
+    // The shipped liquid on a smaller grid.
+    ASSERT_TRUE(registerFluidConfig((assets / "fluid.json").string(), error)) << error;
+    auto config = engine::Resources::load<FluidConfig>("FluidConfig");
+    config->simResolution = 128;
+    config->dyeResolution = 256;
+    config->pressureItertaion = 10;
+    ASSERT_TRUE(registerStages(assets / "stages.json", error)) << error;
+    ASSERT_TRUE(registerSkyColors(assets / "skies.json", error)) << error;
+    registerPaintableObjects(coverageMaskSide(config->dyeResolution));
+    GameManager& gm = GameManager::Instance();
+    gm.stageNumber = 0;
+    const PaintableObject& stage = gm.currentPaintableObject();
+
+    SceneContext context;
+    context.headless = true;
+    app.loadScene([&] { buildDipDemoScene(context); });
+    std::vector<Evaluation> results;
+    frames();
+    engine::GameObject::findWithTag("FluidSim")->getComponent<EvaluateResult>()->_onEvaluateComplete.addListener(
+        [&](const Evaluation& e) { results.push_back(e); });
+    engine::GameObject* object = engine::GameObject::find("PaintableObject");
+    ASSERT_NE(object, nullptr);
+    EXPECT_EQ(object->transform().position(), glm::vec3(0.0f, 4.5f, 5.0f)) << "set up and waiting out of view";
+
+    frames(60 * 14);
+    ASSERT_EQ(results.size(), 1u);
+    EXPECT_GT(results[0].fillRatio, 50.0f) << "the pour covers most of the object's film";
+    EXPECT_EQ(results[0].colorRatioDict.size(), stage.targetColors.size());
+    const auto& materials = object->getComponent<engine::MeshRenderer>()->sharedMaterials();
+    const auto dye = engine::GameObject::findWithTag("FluidSim")->getComponent<FluidSimulation>()->capturedRenderTexture();
+    EXPECT_EQ(materials[0]->mainTexture(), dye) << "the painted body shows the dye";
+    EXPECT_EQ(materials[1]->mainTexture(), nullptr);
+    EXPECT_LT(glm::distance(object->transform().position(), stage.position), 1e-3f) << "back up at the showcase";
+    EXPECT_NE(engine::GameObject::find("ResultCard"), nullptr);
+    ASSERT_TRUE(context.screenshot);
+    engine::Resources::clear();
+}
