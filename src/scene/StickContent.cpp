@@ -13,8 +13,14 @@
 namespace {
 
 constexpr float TAU = glm::two_pi<float>();
-constexpr int RINGS = 48;    // along the stick
+constexpr int RINGS = 72;    // along the stick, closer together at the ends (see ringHeight)
 constexpr int SEGMENTS = 24; // round it
+// The sticks are drawn stouter than a real stirrer, so that they read on a phone's screen over
+// a 3-unit tank seen from five units up.
+constexpr float THICKNESS = 1.3f;
+
+// Rings bunch up towards both ends, where the rounded tips need them.
+float ringHeight(int ring) { return 0.5f - 0.5f * std::cos(glm::pi<float>() * static_cast<float>(ring) / RINGS); }
 
 // A stick as a surface swept along its axis (local +y, foot at the origin): at height h (0 at the
 // foot, 1 at the top) and angle a, the section's radius, squashed along z by `flatten(h)` and
@@ -56,12 +62,12 @@ std::shared_ptr<engine::Mesh> sweep(const StickShape& shape) {
     vertices.reserve((RINGS + 1) * (SEGMENTS + 1));
     uvs.reserve(vertices.capacity());
     for (int ring = 0; ring <= RINGS; ++ring) {
-        const float h = static_cast<float>(ring) / RINGS;
+        const float h = ringHeight(ring);
         const float turn = shape.twist * TAU * h;
         for (int seg = 0; seg <= SEGMENTS; ++seg) {
             const float u = static_cast<float>(seg) / SEGMENTS;
             const float a = u * TAU;
-            const float r = shape.radius(h, a);
+            const float r = shape.radius(h, a) * THICKNESS;
             const float x = r * std::cos(a), z = r * std::sin(a) * shape.flatten(h);
             vertices.emplace_back(x * std::cos(turn) - z * std::sin(turn), h * shape.length, x * std::sin(turn) + z * std::cos(turn));
             uvs.emplace_back(u, h);
@@ -137,7 +143,7 @@ std::vector<StickShape> shapes() {
         {"Star Wand", 2.5f,
          [](float h, float a) {
              if (h < 0.84f) return 0.05f * roundedEnds(h / 0.84f, 0.03f) + 0.012f;
-             const float star = 0.14f + 0.1f * std::pow(std::abs(std::cos(a * 2.5f)), 3.0f);
+             const float star = 0.17f + 0.13f * std::pow(std::abs(std::cos(a * 2.5f)), 3.0f);
              return star * roundedEnds((h - 0.84f) / 0.16f, 0.35f);
          },
          [](float h) { return h < 0.84f ? 1.0f : 0.35f; }, 0.0f,
