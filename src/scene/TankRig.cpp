@@ -14,10 +14,10 @@
 
 namespace {
 
-// The phone's view: tipped 24° from straight down, so the near wall and the rim read as a tank,
+// The phone's view: tipped 28° from straight down, so the near wall and the rim read as a tank,
 // far enough back that the whole rim fits the portrait screen's width between the order card and
 // the turn list.
-constexpr float kCameraPitch = 66.0f;   // degrees below the horizon
+constexpr float kCameraPitch = 62.0f;   // degrees below the horizon
 constexpr float kCameraDistance = 6.7f; // world units from the liquid's centre
 constexpr float kCameraAim = -0.15f;    // the point looked at, along z: the tank sits a little high
 

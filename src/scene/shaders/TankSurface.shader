@@ -46,7 +46,7 @@ float caustics(vec2 p, float t) {
     vec2 q = p * 3.2;
     float c = sin(q.x * 1.7 + t * 0.9 + sin(q.y * 1.3 + t * 0.7)) + sin(q.y * 2.1 - t * 0.8 + sin(q.x * 1.1 - t * 0.6));
     c = 1.0 - abs(c * 0.5);
-    return c * c * c * c;
+    return c * c;
 }
 
 @pass FORWARD
@@ -84,7 +84,7 @@ void main() {
         float w = fwidth(hit.x / _Shape.w) + 1e-4;
         float grout = smoothstep(0.5 - 0.04 - w, 0.5 - 0.04, max(cell.x, cell.y));
         ground = mix(_FloorColor.rgb, _FloorLineColor.rgb, grout);
-        ground *= 0.9 + 0.2 * caustics(hit, _Time);
+        ground *= 0.86 + 0.22 * caustics(hit, _Time);
         ground *= mix(0.62, 1.0, smoothstep(0.0, 0.4, -inner(hit))); // the corners and the walls' foot are darker
     }
     vec3 kept = pow(clamp(_WaterColor.rgb, 0.001, 1.0), vec3(path));
