@@ -12,13 +12,13 @@ void Star::awake() {
 }
 
 void Star::showStar(float delay) {
-    if (_onImage) {
-        _onImage->setEnabled(true);
-        _onImage->transform().setLocalScale(glm::vec3(0.0f));
-        engine::tweenScale(_onImage->transform(), 1.0f, POP_SECONDS).setEase(engine::Ease::OutBack).setDelay(delay);
+    if (engine::Image* lit = _onImage.get()) {
+        lit->setEnabled(true);
+        lit->transform().setLocalScale(glm::vec3(0.0f));
+        engine::tweenScale(lit->transform(), 1.0f, POP_SECONDS).setEase(engine::Ease::OutBack).setDelay(delay);
     }
-    if (_image)
-        engine::tweenScale(_image->transform(), 0.0f, POP_SECONDS)
+    if (engine::Image* unlit = _image.get())
+        engine::tweenScale(unlit->transform(), 0.0f, POP_SECONDS)
             .setEase(engine::Ease::InBack)
             .setDelay(delay - UNLIT_LEAD_SECONDS);
     engine::MainThread::run(playSound(_audioSource, delay));
@@ -31,6 +31,6 @@ engine::Routine Star::playSound(engine::Ref<engine::AudioSource> source, float d
 }
 
 void Star::onDisable() {
-    if (_onImage) _onImage->setEnabled(false);
-    if (_image) _image->transform().setLocalScale(glm::vec3(1.0f));
+    if (engine::Image* lit = _onImage.get()) lit->setEnabled(false);
+    if (engine::Image* unlit = _image.get()) unlit->transform().setLocalScale(glm::vec3(1.0f));
 }

@@ -21,7 +21,7 @@ public:
 
     // Scene-set: the lit star, laid over this one as a sibling (a child would shrink with the
     // unlit star).
-    engine::Image* _onImage = nullptr;
+    engine::Ref<engine::Image> _onImage;
 
     void showStar(float delay);
     static engine::Routine playSound(engine::Ref<engine::AudioSource> source, float delay);
@@ -31,6 +31,7 @@ protected:
     void onDisable() override;
 
 private:
-    engine::Image* _image = nullptr;
-    engine::AudioSource* _audioSource = nullptr;
+    // Weak: when the screen goes, its objects go in any order.
+    engine::Ref<engine::Image> _image;
+    engine::Ref<engine::AudioSource> _audioSource;
 };
