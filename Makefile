@@ -1,11 +1,13 @@
 # Two commands do everything; both install what is missing, configure and build first.
 #   make test  - build and run every test through ctest
 #   make play  - build (Release) and start the game in a window, or headless when there is no display
+#   make test-sanitize - every test again, built with AddressSanitizer and UndefinedBehaviorSanitizer
 BUILD_DIR   ?= build
 RELEASE_DIR ?= build-release
+SANITIZE_DIR ?= build-sanitize
 JOBS        ?= $(shell nproc)
 
-.PHONY: all deps test play build clean
+.PHONY: all deps test test-sanitize play build clean
 
 all: build
 
@@ -13,11 +15,20 @@ deps:
 	@scripts/install-deps
 
 build: deps
-	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPOURTIDE_WERROR=ON
 	cmake --build $(BUILD_DIR) -j $(JOBS)
 
 test: build
 	ctest --test-dir $(BUILD_DIR) --output-on-failure -j $(JOBS)
+
+# Leak checking stays on; the suppressions name Mesa's driver only.
+test-sanitize: deps
+	cmake -S . -B $(SANITIZE_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPOURTIDE_SANITIZE=ON
+	cmake --build $(SANITIZE_DIR) -j $(JOBS)
+	ASAN_OPTIONS=detect_leaks=1:check_initialization_order=1:strict_string_checks=1 \
+	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/sanitize/lsan.supp \
+	UBSAN_OPTIONS=print_stacktrace=1 \
+	ctest --test-dir $(SANITIZE_DIR) --output-on-failure -j $(JOBS)
 
 play: deps
 	cmake -S . -B $(RELEASE_DIR) -DCMAKE_BUILD_TYPE=Release
@@ -25,4 +36,4 @@ play: deps
 	scripts/play $(RELEASE_DIR)/pourtide
 
 clean:
-	rm -rf $(BUILD_DIR) $(RELEASE_DIR)
+	rm -rf $(BUILD_DIR) $(RELEASE_DIR) $(SANITIZE_DIR)

@@ -1,5 +1,6 @@
 #include "engine/window/Window.h"
 
+#include "engine/window/GlDriverPin.h"
 #include "engine/window/GraphicsDevice.h"
 
 #include <SDL2/SDL.h>
@@ -78,6 +79,7 @@ std::unique_ptr<Window> Window::open(const WindowDesc& desc, std::string& error)
     w->impl_->previousContext = GraphicsDevice::context();
     SDL_GL_MakeCurrent(w->impl_->window, w->impl_->context);
     GraphicsDevice::contextCreated();
+    pinLoadedGlDriver();
     // Pacing is the frame loop's job; vsync only in a real window.
     SDL_GL_SetSwapInterval(desc.vsync && !desc.headless ? 1 : 0);
     g_current = w.get();

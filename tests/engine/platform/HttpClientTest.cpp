@@ -50,7 +50,7 @@ HttpResult post(HttpClient& client, const std::string& url, const FormFields& fi
     client.postForm(url, fields, [&](const HttpResult& result) { delivered = result; });
     EXPECT_FALSE(delivered) << "never called back inside postForm";
     EXPECT_TRUE(pollUntilDone(client));
-    return delivered.value_or(HttpResult{HttpResult::Outcome::NetworkError, -1, "", "never delivered"});
+    return delivered.value_or(HttpResult{.outcome = HttpResult::Outcome::NetworkError, .error = "never delivered"});
 }
 
 // A port on 127.0.0.1 that is bound but not listening, so connecting to it is refused.
