@@ -23,8 +23,8 @@ void Coin::addCoin(int amt) {
     _amount.setValue(static_cast<int>(sum > INT_MAX ? INT_MAX : sum < INT_MIN ? INT_MIN : sum));
 }
 
-void Coin::subscribeToCoinChange(std::function<void(int)> callback) {
-    _amount.subscribe([callback = std::move(callback)](int value) { callback(value); });
+engine::Subscription Coin::subscribeToCoinChange(std::function<void(int)> callback) {
+    return _amount.subscribe([callback = std::move(callback)](int value) { callback(value); });
 }
 
 void Coin::saveCoin(int newAmt) { engine::Prefs::setInt(PrefKey::coinAmt, newAmt); }
