@@ -16,8 +16,8 @@ public:
     // `amt` may be negative. Adding 0 changes nothing and notifies nobody.
     void addCoin(int amt);
     // Called at once with the amount, then with every new amount, until the returned subscription
-    // is disposed. A display tied to a scene object hands it to `addTo(object)`, so a destroyed
-    // display is never called back by a wallet that outlives it.
+    // ends. A display keeps it in an `engine::OwnedSubscription` member (or hands it to
+    // `addTo(object)`), so a destroyed display is never called back by a wallet that outlives it.
     [[nodiscard]] engine::Subscription subscribeToCoinChange(std::function<void(int)> callback);
 
 private:

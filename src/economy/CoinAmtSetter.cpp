@@ -9,13 +9,10 @@
 void CoinAmtSetter::awake() { _label = getComponent<engine::Text>(); }
 
 void CoinAmtSetter::start() {
-    // The wallet lives for the run; this counter may not.
-    engine::Ref<CoinAmtSetter> self(this);
-    GameManager::Instance().coinManager->subscribeToCoinChange([self](int newAmt) {
-        if (CoinAmtSetter* setter = self.get()) {
-            if (setter->_isTweened) setter->onCoinChangeTween(newAmt);
-            else setter->onCoinChange(newAmt);
-        }
+    // The wallet lives for the run; this counter may not, and its subscription ends with it.
+    _coinSubscription = GameManager::Instance().coinManager->subscribeToCoinChange([this](int newAmt) {
+        if (_isTweened) onCoinChangeTween(newAmt);
+        else onCoinChange(newAmt);
     });
 }
 

@@ -7,6 +7,7 @@
 // ends last, on the newest amount); a label that does not read as a whole number shows the new
 // amount at once.
 #include "engine/core/Component.h"
+#include "engine/reactive/OwnedSubscription.h"
 
 namespace engine { class Text; }
 
@@ -25,4 +26,5 @@ protected:
 
 private:
     engine::Text* _label = nullptr;
+    engine::OwnedSubscription _coinSubscription;
 };
