@@ -41,12 +41,10 @@ void ColorFillUIManager::start() {
 void ColorFillUIManager::startCalculatingWidth() {
     stopCalculatingWidth();
     setupColorFills();
-    _fillWidthCalculationDisposable =
-        engine::everyUpdate().subscribe([this](const long long&) { layOut(); }).addTo(gameObject());
+    _fillWidthCalculationDisposable = engine::everyUpdate().subscribe([this](const long long&) { layOut(); });
 }
 
 void ColorFillUIManager::stopCalculatingWidth() {
-    if (_fillWidthCalculationDisposable) _fillWidthCalculationDisposable->dispose();
     _fillWidthCalculationDisposable.reset();
 }
 

@@ -15,9 +15,8 @@
 #include "engine/core/Color.h"
 #include "engine/core/Component.h"
 #include "engine/core/ObjectTemplate.h"
-#include "engine/reactive/Subscription.h"
+#include "engine/reactive/OwnedSubscription.h"
 
-#include <optional>
 #include <vector>
 
 class ColorFill;
@@ -44,7 +43,7 @@ public:
     // ---- inspection (tests, the scene) ----
     const std::vector<ColorFill*>& colorFills() const { return _colorFillList; }
     float totalWidth() const { return _totalWidth; }
-    bool isCalculating() const { return _fillWidthCalculationDisposable.has_value(); }
+    bool isCalculating() const { return _fillWidthCalculationDisposable.active(); }
 
 protected:
     void awake() override;
@@ -56,6 +55,6 @@ private:
     engine::ObjectTemplate _colorFillTemplate;
     std::vector<ColorFill*> _colorFillList;
     engine::Transform* _rootMaskTransform = nullptr;
-    std::optional<engine::Subscription> _fillWidthCalculationDisposable;
+    engine::OwnedSubscription _fillWidthCalculationDisposable; // ends with this component
     float _totalWidth = 0.0f;
 };

@@ -16,7 +16,7 @@ bool ColorListUI::isSelected() const { return _selection->activeSelf(); }
 bool ColorListUI::isTicked() const { return _checkmark->gameObject().activeSelf() && _cover->gameObject().activeSelf(); }
 
 void ColorListUI::start() {
-    GameManager::Instance().currentStep.subscribe([this](const int& step) { onStep(step); }).addTo(gameObject());
+    _stepDisposable = GameManager::Instance().currentStep.subscribe([this](const int& step) { onStep(step); });
 }
 
 void ColorListUI::onStep(int step) {

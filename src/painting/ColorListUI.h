@@ -7,6 +7,7 @@
 // the check-mark curve, the cover shows) and selects the item whose turn has come.
 #include "engine/core/Color.h"
 #include "engine/core/Component.h"
+#include "engine/reactive/OwnedSubscription.h"
 #include "engine/tween/Ease.h"
 
 #include <cstdint>
@@ -46,4 +47,5 @@ private:
     engine::Transform* _checkmark;
     engine::EaseCurve _checkMarkCurve;
     std::int32_t _myIndex = -1;
+    engine::OwnedSubscription _stepDisposable; // ends with this component, so with its object
 };

@@ -218,3 +218,19 @@ TEST_F(TurnList, AShorterStageShowsItsTurnsFreshAndLeavesTheRestInactive) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(StageUiFixture, ATemplateThatMakesNoItemIsRefusedInsteadOfGrowingForEver) {
+    addStage({{RED, 1}, {BLUE, 1}}, {0, 1});
+    playStage(0);
+    auto& root = RectTransform::create("Swatches", canvas);
+    auto& row = root.gameObject().addComponent<ColorListManager>(
+        [](Transform* parent) -> GameObject& { return RectTransform::create("NotASwatch", parent).gameObject(); });
+    row.setupColorList();
+    EXPECT_TRUE(row.colorLists().empty());
+    frames();
+    EXPECT_EQ(root.childCount(), 0) << "the half-made items are taken away";
+}
+
+} // namespace
