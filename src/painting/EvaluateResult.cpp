@@ -13,18 +13,19 @@
 #include "painting/ColorUtility.h"
 #include "painting/DyeCoverageWalk.h"
 
+#include <cmath>
 #include <span>
 
 namespace {
 
-// time share / target share, or 0 where either share has no meaning: nothing poured at all, or
-// no positive target weight. A NaN here would pass every "within 0.4 of 1" test as not-outside
-// and give three stars for an empty tank.
+// time share / target share, or 0 where that is 0/0: nothing poured at all, no positive target
+// weight, or a colour asked at weight 0 and not poured. A NaN here would pass every "more than 0.4
+// off" test as not-off and give three stars for an empty tank. A colour asked at weight 0 but
+// poured is infinitely off its share, and scores so.
 float pourRatio(float seconds, float timeSum, float weight, float goalSum) {
     if (!(timeSum > 0.0f) || !(goalSum > 0.0f)) return 0.0f;
-    const float targetShare = weight / goalSum;
-    if (!(targetShare > 0.0f)) return 0.0f;
-    return (seconds / timeSum) / targetShare;
+    const float ratio = (seconds / timeSum) / (weight / goalSum);
+    return std::isnan(ratio) ? 0.0f : ratio;
 }
 
 } // namespace

@@ -6,7 +6,7 @@
 // tolerance of one of the ordered colours. `colorRatioDict` holds, per active ordered colour and
 // in the order of the stage's target colours, its share of the pouring time divided by the share
 // the customer asked for: 1 = as ordered, 0 = never poured (or nothing poured at all), 2 = twice
-// the asked share. Never NaN.
+// the asked share, infinite for a colour asked at weight 0 yet poured. Never NaN.
 #include "engine/core/Color.h"
 #include "engine/core/EventHook.h"
 

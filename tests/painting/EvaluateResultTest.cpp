@@ -79,6 +79,8 @@ TEST_F(EvaluateFixture, pouringRatiosCompareTimeSharesWithTargetShares) {
         {"as ordered", {{LILAC, 1.0f}, {TEAL, 3.0f}}, {1.0f, 3.0f}, {1.0f, 1.0f}},
         {"nothing poured", {{LILAC, 1.0f}, {TEAL, 3.0f}}, {0.0f, 0.0f}, {0.0f, 0.0f}},
         {"no positive weight", {{LILAC, 0.0f}, {TEAL, 0.0f}}, {1.0f, 1.0f}, {0.0f, 0.0f}},
+        {"asked at weight 0: not poured, poured", {{LILAC, 0.0f}, {TEAL, 1.0f}, {ORANGE, 0.0f}}, {0.0f, 1.0f, 1.0f},
+         {0.0f, 0.5f, std::numeric_limits<float>::infinity()}},
     };
     makeTank();
     paintDye(LILAC);
