@@ -31,6 +31,18 @@ bool readField(const Json& doc, const char* field, T lo, T hi, T& out, const std
     return true;
 }
 
+bool readSolver(const Json& doc, PressureSolver& out, const std::string& path, std::string& error) {
+    const auto it = doc.find("pressureSolver");
+    if (it == doc.end()) return true;
+    if (it->is_string() && *it == "jacobi") out = PressureSolver::JACOBI;
+    else if (it->is_string() && *it == "multigrid") out = PressureSolver::MULTIGRID;
+    else {
+        error = fmt::format("{}: \"pressureSolver\" must be \"jacobi\" or \"multigrid\"", path);
+        return false;
+    }
+    return true;
+}
+
 } // namespace
 
 bool registerFluidConfig(const std::string& path, std::string& error) {
@@ -52,7 +64,8 @@ bool registerFluidConfig(const std::string& path, std::string& error) {
         return false;
     }
     static const char* const known[] = {"simResolution", "dyeResolution", "densityDissipation", "velocityDissipation",
-                                        "pressureDissipation", "pressureItertaion", "vorticity", "splatRadius"};
+                                        "pressureDissipation", "pressureItertaion", "vorticity", "splatRadius",
+                                        "pressureSolver", "multigridCycles", "multigridSmoothing"};
     for (const auto& [key, value] : doc.items()) {
         bool found = false;
         for (const char* k : known) found = found || key == k;
@@ -69,7 +82,10 @@ bool registerFluidConfig(const std::string& path, std::string& error) {
                     readField(doc, "pressureDissipation", 0.0f, 1.0f, config->pressureDissipation, path, error) &&
                     readField(doc, "pressureItertaion", 0, 50, config->pressureItertaion, path, error) &&
                     readField(doc, "vorticity", 0, 50, config->vorticity, path, error) &&
-                    readField(doc, "splatRadius", 0.0f, 1.0f, config->splatRadius, path, error);
+                    readField(doc, "splatRadius", 0.0f, 1.0f, config->splatRadius, path, error) &&
+                    readSolver(doc, config->pressureSolver, path, error) &&
+                    readField(doc, "multigridCycles", 1, 8, config->multigridCycles, path, error) &&
+                    readField(doc, "multigridSmoothing", 1, 8, config->multigridSmoothing, path, error);
     if (!ok) return false;
     engine::Resources::add<FluidConfig>("FluidConfig", std::move(config));
     return true;

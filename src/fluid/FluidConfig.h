@@ -9,6 +9,11 @@
 
 #include <string>
 
+// How the step solves for the pressure. JACOBI: `pressureItertaion` Jacobi passes on the full
+// grid, carrying pressure about one texel per pass. MULTIGRID: V-cycles over ever coarser grids,
+// which balance a splat many texels wide in a few passes; `pressureItertaion` is then unused.
+enum class PressureSolver { JACOBI, MULTIGRID };
+
 class FluidConfig : public SingletonAsset<FluidConfig> {
 public:
     int simResolution = 1024;        // side of the velocity, pressure, divergence and curl targets
@@ -19,6 +24,9 @@ public:
     int pressureItertaion = 1;       // 0..50 Jacobi iterations per step
     int vorticity = 30;              // 0..50 confinement strength; 0 or less skips it
     float splatRadius = 0.1f;        // 0..1, in fluid space
+    PressureSolver pressureSolver = PressureSolver::JACOBI; // "jacobi" or "multigrid" in the file
+    int multigridCycles = 2;         // 1..8 V-cycles per step
+    int multigridSmoothing = 2;      // 1..8 Jacobi passes on each grid before and after its correction
 
     static void BeforeSceneLoad() { BuildSingletonInstance(); }
 };

@@ -9,6 +9,8 @@
 #include "fluid/FluidConfig.h"
 #include "fluid/FluidSimUtility.h"
 
+#include <cmath>
+
 using engine::Graphics;
 using engine::RenderTextureFormat;
 using engine::Shader;
@@ -40,6 +42,38 @@ const Uniforms& uniforms() {
     return u;
 }
 
+// The splatter's velocity is the point's movement in one frame, in −1..1 units of the tank; the
+// force is in simulation texels per second. 3000 per unit makes the liquid under a pouring finger
+// follow at about a fifth of the finger's speed (60 fps, 512-texel grid): the stream trails the
+// finger instead of flinging the dye ahead of it.
+constexpr float POUR_FORCE_PER_MOVEMENT = 3000.0f;
+// The stick pushes twice as hard as a pour over a disc about half as wide (its tip is narrower
+// than the stream), so a stroke drags the colours into thin swirls instead of shoving them aside.
+constexpr float STIR_FORCE_FACTOR = 2.0f;
+constexpr float STIR_RADIUS_FACTOR = 0.53f;
+
+// How far from its centre a splat reaches, in units of its radius: the force blob is cut at
+// d² = 11 ln 2 · r², and a paint disc ends at r·√ln 2 (FluidSim.shader, SPLAT). Both are well
+// inside the force's reach, which the splat's drawn square takes for both.
+const float SPLAT_REACH = std::sqrt(11.0f * std::log(2.0f));
+// Texels added around the square: the disc's soft edge and the rounding of its corners to texels.
+constexpr int SPLAT_MARGIN_TEXELS = 2;
+
+// The texels of a `side`-texel target that a splat at `centre` (fluid space) of `radius` touches.
+engine::PixelRect splatArea(glm::vec2 centre, float radius, int side) {
+    const float size = static_cast<float>(side);
+    const float reach = radius * SPLAT_REACH * size;
+    const int x0 = static_cast<int>(std::floor(centre.x * size - reach)) - SPLAT_MARGIN_TEXELS;
+    const int y0 = static_cast<int>(std::floor(centre.y * size - reach)) - SPLAT_MARGIN_TEXELS;
+    const int x1 = static_cast<int>(std::ceil(centre.x * size + reach)) + SPLAT_MARGIN_TEXELS;
+    const int y1 = static_cast<int>(std::ceil(centre.y * size + reach)) + SPLAT_MARGIN_TEXELS;
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+const std::shared_ptr<engine::RenderTexture>& otherTarget(const DoubleBufferedRenderTexture& pair) {
+    return pair.isFirstRT ? pair.rt1 : pair.rt0;
+}
+
 } // namespace
 
 void FluidSimulation::awake() {
@@ -65,8 +99,16 @@ void FluidSimulation::setupRenderTextures() {
                                                                       _defaultTexture);
     if (!_velocity)
         _velocity = FluidSimUtility::createDoubleBufferedRenderTexture(simRes, simRes, RenderTextureFormat::RGHalf, "velocity");
-    if (!_pressure)
-        _pressure = FluidSimUtility::createDoubleBufferedRenderTexture(simRes, simRes, RenderTextureFormat::RHalf, "pressure");
+    if (!_pressure) {
+        // A converged pressure is hundreds of times a splat's divergence: in half floats its
+        // rounding alone would leave more divergence than the multigrid removes. Jacobi passes
+        // never get there and keep the half floats.
+        const bool multigrid = config.pressureSolver == PressureSolver::MULTIGRID;
+        _pressure = FluidSimUtility::createDoubleBufferedRenderTexture(
+            simRes, simRes, multigrid ? RenderTextureFormat::RFloat : RenderTextureFormat::RHalf, "pressure");
+        if (multigrid)
+            for (const auto& rt : {_pressure->rt0, _pressure->rt1}) rt->setFilterMode(engine::FilterMode::Point);
+    }
     if (!_divergence)
         _divergence = FluidSimUtility::createRenderTexture(simRes, simRes, RenderTextureFormat::RHalf, "divergence", nullptr);
     if (!_curl) _curl = FluidSimUtility::createRenderTexture(simRes, simRes, RenderTextureFormat::RHalf, "curl", nullptr);
@@ -135,13 +177,18 @@ void FluidSimulation::step(float dt) {
     _pressure->swap();
     Graphics::blit(*_pressure->get(), m, passes.passClear);
 
-    m.setVector(u.texelSize, texel);
-    m.setTexture(u.uDivergence, _divergence);
-    m.setTexture(u.uPressure, _pressure->get());
-    for (int i = 0; i < config.pressureItertaion; ++i) {
+    if (config.pressureSolver == PressureSolver::MULTIGRID) {
+        if (!_multigrid) _multigrid = std::make_unique<PressureMultigrid>(_pressure->width(), _simulatedMaterial->material);
+        _multigrid->solve(*_pressure, _divergence, config.multigridCycles, config.multigridSmoothing);
+    } else {
+        m.setVector(u.texelSize, texel);
+        m.setTexture(u.uDivergence, _divergence);
         m.setTexture(u.uPressure, _pressure->get());
-        _pressure->swap();
-        Graphics::blit(*_pressure->get(), m, passes.passPressure);
+        for (int i = 0; i < config.pressureItertaion; ++i) {
+            m.setTexture(u.uPressure, _pressure->get());
+            _pressure->swap();
+            Graphics::blit(*_pressure->get(), m, passes.passPressure);
+        }
     }
 
     m.setVector(u.texelSize, texel);
@@ -174,20 +221,32 @@ void FluidSimulation::splat(const engine::Color& color, glm::vec2 objectPos, glm
     const Uniforms& u = uniforms();
     engine::Material& m = *_simulatedMaterial->material;
     const bool stir = color == engine::Color::clear();
+    // A colour with no opacity has nothing to pour, whatever its channels say: force only.
+    const bool paints = color.a > 0.0f;
 
-    const glm::vec2 force = objectVelocity * 1000.0f * (stir ? 2.0f : 1.0f) * 3.0f;
+    const glm::vec2 force = objectVelocity * POUR_FORCE_PER_MOVEMENT * (stir ? STIR_FORCE_FACTOR : 1.0f);
+    const float radius = config.splatRadius * (stir ? STIR_RADIUS_FACTOR : 1.0f);
     m.setTexture(u.uTarget, _velocity->get());
     m.setFloat(u.aspectRatio, 1.0f);
     m.setVector(u.targetPoint, {objectPos.x, objectPos.y, 0.0f, 0.0f});
     m.setVector(u.color, {force.x, force.y, 0.0f, 0.0f});
-    m.setFloat(u.radius, config.splatRadius * (stir ? 0.53f : 1.0f));
-    _velocity->swap();
-    Graphics::blit(*_velocity->get(), m, _simulatedMaterial->passSplat);
-    if (stir) return;
+    m.setFloat(u.radius, radius);
+    splatInPlace(*_velocity, splatArea(objectPos, radius, _velocity->width()));
+    if (!paints) return;
 
     m.setTexture(u.uTarget, _density->get());
     m.setColor(u.color, color);
-    _density->swap();
-    Graphics::blit(*_density->get(), m, _simulatedMaterial->passSplat);
+    splatInPlace(*_density, splatArea(objectPos, radius, _density->width()));
     bindDye();
+}
+
+// The splat covers a few percent of the field, so it is drawn over its square only. A ping-pong
+// pass there would leave the rest of the new target stale, and copying the rest costs the full
+// pass saved; so the square is drawn into the other target and copied back, and the current
+// target keeps its identity.
+void FluidSimulation::splatInPlace(DoubleBufferedRenderTexture& field, const engine::PixelRect& area) {
+    engine::RenderTexture& current = *field.get();
+    engine::RenderTexture& scratch = *otherTarget(field);
+    if (Graphics::blit(scratch, *_simulatedMaterial->material, _simulatedMaterial->passSplat, area))
+        Graphics::copy(scratch, current, area);
 }

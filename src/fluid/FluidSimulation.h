@@ -1,7 +1,8 @@
 #pragma once
 // FluidSimulation — the liquid in the tank: a 2-D incompressible fluid solved on the GPU
-// (semi-Lagrangian advection, Jacobi pressure projection, vorticity confinement), carrying the
-// velocity and the dye that the tank surface shows.
+// (semi-Lagrangian advection, pressure projection by Jacobi passes or multigrid V-cycles as the
+// settings choose, vorticity confinement), carrying the velocity and the dye that the tank
+// surface shows.
 //
 // Lives on the tank-surface object beside its MeshRenderer, whose own material instance shows the
 // dye. The scene calls startSimulation / stopSimulation / resetRenderTextures through event
@@ -19,7 +20,9 @@
 #include "engine/reactive/Subscription.h"
 #include "engine/render/Material.h"
 #include "engine/render/RenderTexture.h"
+#include "engine/render/Graphics.h"
 #include "fluid/DoubleBufferedRenderTexture.h"
+#include "fluid/PressureMultigrid.h"
 #include "fluid/SimulatedMaterial.h"
 
 #include <glm/vec2.hpp>
@@ -41,8 +44,10 @@ public:
     void stopSimulation();
     // Every field back to its initial content (dye = `_defaultTexture`), in any state.
     void resetRenderTextures();
-    // Adds force, and dye unless `color` is transparent black, at `objectPos` (fluid space).
-    // Ignored until startSimulation has been called once.
+    // Adds force, and dye unless `color` has alpha 0, at `objectPos` (fluid space): transparent
+    // black stirs (a stronger push over a narrower disc), any other colour pours. The dye stays
+    // within the range of the colours poured into it. Ignored until startSimulation has been
+    // called once. Draws over the splat's square only; the fields keep their current targets.
     void splat(const engine::Color& color, glm::vec2 objectPos, glm::vec2 objectVelocity);
 
     // ---- editor data ----
@@ -67,6 +72,7 @@ private:
     void setupRenderTextures();
     void releaseRenderTextures();
     void bindDye();
+    void splatInPlace(DoubleBufferedRenderTexture& field, const engine::PixelRect& area);
 
     std::shared_ptr<engine::Texture> _defaultTexture;
     std::shared_ptr<engine::Material> _outputMaterial;
@@ -77,5 +83,6 @@ private:
     std::shared_ptr<engine::RenderTexture> _divergence;
     std::shared_ptr<engine::RenderTexture> _curl;
     std::unique_ptr<SimulatedMaterial> _simulatedMaterial;
+    std::unique_ptr<PressureMultigrid> _multigrid; // made at the first step that asks for it
     std::optional<engine::Subscription> _simulationDisposable;
 };

@@ -23,7 +23,8 @@ std::string writeTemp(const std::string& text) {
 TEST(FluidConfigFile, valuesLoadIntoTheOneAsset) {
     engine::Application app;
     const std::string path = writeTemp(R"({"simResolution": 128, "dyeResolution": 512, "pressureItertaion": 20,
-                                          "splatRadius": 0.05, "densityDissipation": 1})");
+                                          "splatRadius": 0.05, "densityDissipation": 1, "pressureSolver": "multigrid",
+                                          "multigridCycles": 3, "multigridSmoothing": 1})");
     std::string error;
     ASSERT_TRUE(registerFluidConfig(path, error)) << error;
     const FluidConfig& config = FluidConfig::Instance();
@@ -33,7 +34,11 @@ TEST(FluidConfigFile, valuesLoadIntoTheOneAsset) {
     EXPECT_FLOAT_EQ(config.splatRadius, 0.05f);
     EXPECT_FLOAT_EQ(config.velocityDissipation, 0.2f); // not in the file: the default
     EXPECT_EQ(config.vorticity, 30);
+    EXPECT_EQ(config.pressureSolver, PressureSolver::MULTIGRID);
+    EXPECT_EQ(config.multigridCycles, 3);
+    EXPECT_EQ(config.multigridSmoothing, 1);
     std::remove(path.c_str());
+    EXPECT_EQ(FluidConfig().pressureSolver, PressureSolver::JACOBI); // without the file: the Jacobi passes
 }
 
 TEST(FluidConfigFile, badFilesNameTheFieldAndWhatWasExpected) {
@@ -52,6 +57,10 @@ TEST(FluidConfigFile, badFilesNameTheFieldAndWhatWasExpected) {
         {"{\"velocityDissipation\": \"0.2\"}", "\"velocityDissipation\" must be a number from 0 to 1"},
         {"{\"dyeResolution\": 0}", "\"dyeResolution\" must be an integer from 8 to 4096"},
         {"{\"simResolutoin\": 64}", "unknown field \"simResolutoin\""},
+        {"{\"pressureSolver\": \"sor\"}", "\"pressureSolver\" must be \"jacobi\" or \"multigrid\""},
+        {"{\"pressureSolver\": 1}", "\"pressureSolver\" must be \"jacobi\" or \"multigrid\""},
+        {"{\"multigridCycles\": 0}", "\"multigridCycles\" must be an integer from 1 to 8"},
+        {"{\"multigridSmoothing\": 9}", "\"multigridSmoothing\" must be an integer from 1 to 8"},
     };
     engine::Application app;
     for (const Case& c : cases) {

@@ -1,6 +1,8 @@
 // The solver's rules on the real GL path: when splats count, what each kind of splat touches,
 // resets, the output material, and time scale 0.
 #include "FluidFixture.h"
+#include "engine/render/Graphics.h"
+#include "fluid/SimulatedMaterial.h"
 
 #include <gtest/gtest.h>
 
@@ -35,7 +37,7 @@ TEST_F(FluidSimulationRules, aStirringSplatTouchesTheVelocityOnly) {
     const auto velocityBefore = sim.velocity()->get();
     sim.splat(Color::clear(), texelCentre(16, 16), {0.01f, 0.0f});
     EXPECT_EQ(sim.capturedRenderTexture(), dye); // not even swapped
-    EXPECT_NE(sim.velocity()->get(), velocityBefore);
+    EXPECT_EQ(sim.velocity()->get(), velocityBefore); // drawn in place, over the splat's square
     const auto v = readBack(*sim.velocity()->get());
     EXPECT_NEAR(v->getPixel(16, 16).r, 0.01f * 6000.0f, 1.0f); // 6000 × the splatter's velocity at the centre
     EXPECT_EQ(maxAbs(*readBack(*dye)), 0.0f);
@@ -52,6 +54,77 @@ TEST_F(FluidSimulationRules, aPouringSplatReadsAsItsColourAndPushesWithThreeThou
     EXPECT_NEAR(centre.a, 1.0f, 2e-3f);
     EXPECT_EQ(readBack(*sim.capturedRenderTexture())->getPixel(0, 0), Color::clear()); // far outside the radius
     EXPECT_NEAR(readBack(*sim.velocity()->get())->getPixel(16, 16).g, 60.0f, 0.1f);
+}
+
+TEST_F(FluidSimulationRules, aSplatDrawnOverItsSquareEqualsTheFullTargetSplatTexelForTexel) {
+    config->dyeResolution = 64; // the dye's square is worked out on its own grid
+    FluidSimulation& sim = makeTank();
+    sim.startSimulation();
+    for (int i = 0; i < 3; ++i) { // fields with something in them everywhere near the splats
+        sim.splat(Color{0.2f, 0.7f, 0.4f, 1}, {0.3f + 0.2f * static_cast<float>(i), 0.5f}, {0.01f, 0.02f});
+        sim.splat(Color::clear(), {0.5f, 0.3f + 0.2f * static_cast<float>(i)}, {-0.02f, 0.01f});
+        frames(1);
+    }
+    SimulatedMaterial full(engine::Shader::find("Hidden/FluidSim"));
+    engine::Material& m = *full.material;
+    // The splat as one full-target pass of the shader over a copy of `field`.
+    auto fullSplat = [&](const engine::RenderTexture& field, const glm::vec4& color, glm::vec2 at, float radius) {
+        auto before = std::make_shared<engine::RenderTexture>(field.width(), field.height(), field.format(), "before");
+        auto after = std::make_shared<engine::RenderTexture>(field.width(), field.height(), field.format(), "after");
+        engine::Graphics::blit(field, *before);
+        m.setTexture("uTarget", before);
+        m.setFloat("aspectRatio", 1.0f);
+        m.setVector("targetPoint", {at.x, at.y, 0.0f, 0.0f});
+        m.setVector("color", color);
+        m.setFloat("radius", radius);
+        engine::Graphics::blit(*after, m, full.passSplat);
+        return readBack(*after);
+    };
+    struct Case {
+        Color color;
+        glm::vec2 at, velocity;
+    };
+    const Case cases[] = {
+        {{0.9f, 0.1f, 0.3f, 1.0f}, {0.5f, 0.5f}, {0.01f, -0.01f}},  // a pour in the middle
+        {Color::clear(), {0.45f, 0.6f}, {0.02f, 0.0f}},              // a stir
+        {{0.1f, 0.3f, 0.9f, 1.0f}, {0.02f, 0.97f}, {0.0f, 0.02f}},   // at a corner: the square is clipped
+        {{0.6f, 0.6f, 0.1f, 0.4f}, {0.7f, 0.35f}, {0.01f, 0.01f}},   // a translucent colour
+    };
+    for (const Case& c : cases) {
+        const bool stir = c.color == Color::clear();
+        const glm::vec2 force = c.velocity * (stir ? 6000.0f : 3000.0f);
+        const float radius = config->splatRadius * (stir ? 0.53f : 1.0f);
+        const auto velocity = fullSplat(*sim.velocity()->get(), {force.x, force.y, 0.0f, 0.0f}, c.at, radius);
+        const auto dye = fullSplat(*sim.capturedRenderTexture(), {c.color.r, c.color.g, c.color.b, c.color.a}, c.at, radius);
+        const auto dyeBefore = readBack(*sim.capturedRenderTexture());
+        sim.splat(c.color, c.at, c.velocity);
+        EXPECT_EQ(maxDifference(*readBack(*sim.velocity()->get()), *velocity), 0.0f) << c.at.x << ", " << c.at.y;
+        EXPECT_EQ(maxDifference(*readBack(*sim.capturedRenderTexture()), stir ? *dyeBefore : *dye), 0.0f)
+            << c.at.x << ", " << c.at.y;
+    }
+}
+
+TEST_F(FluidSimulationRules, theDyeNeverLeavesTheRangeOfThePouredColours) {
+    // Poured again and again on one spot (black dye), a colour converges to itself, never beyond;
+    // one with alpha 0 pours nothing, whatever its channels say, and still pushes the liquid.
+    const Color poured[] = {{0.5f, 0.2f, 0.1f, 0.0f}, {0.5f, 0.2f, 0.1f, 0.5f}, {0.9f, 0.8f, 0.7f, 1.0f}};
+    FluidSimulation& sim = makeTank();
+    sim.startSimulation();
+    for (const Color& c : poured) {
+        sim.resetRenderTextures();
+        for (int i = 0; i < 30; ++i) sim.splat(c, texelCentre(16, 16), {0.01f, 0.0f});
+        const auto dye = readBack(*sim.capturedRenderTexture());
+        for (const Color& t : dye->getPixels()) {
+            ASSERT_LE(t.r, c.r + 2e-3f) << c.a;
+            ASSERT_LE(t.g, c.g + 2e-3f) << c.a;
+            ASSERT_LE(t.b, c.b + 2e-3f) << c.a;
+            ASSERT_LE(t.a, c.a + 2e-3f) << c.a;
+            ASSERT_GE(std::min({t.r, t.g, t.b, t.a}), 0.0f) << c.a;
+        }
+        if (c.a == 0.0f) EXPECT_EQ(maxAbs(*dye), 0.0f);
+        else EXPECT_NEAR(dye->getPixel(16, 16).r, c.r, 2e-3f) << c.a; // and it does reach the colour
+        EXPECT_GT(fieldMax(*readBack(*sim.velocity()->get())), 100.0f) << c.a;
+    }
 }
 
 TEST_F(FluidSimulationRules, withoutVorticityTheCurlTargetStaysBlack) {
@@ -152,14 +225,20 @@ TEST_F(FluidSimulationRules, theSolverRunsOnAnOpenGLEsContext) {
     std::string error;
     auto es = testgl::openES(error);
     ASSERT_TRUE(es) << error;
-    FluidSimulation& sim = makeTank();
-    sim.startSimulation();
-    sim.splat(Color{0.1f, 0.6f, 0.9f, 1.0f}, texelCentre(16, 16), {0.01f, 0.0f});
-    frames(2);
-    const Color centre = readBack(*sim.capturedRenderTexture())->getPixel(16, 16);
-    EXPECT_NEAR(centre.g, 0.6f, 0.02f);
-    EXPECT_NEAR(centre.a, 1.0f, 0.02f);
-    EXPECT_GT(fieldMax(*readBack(*sim.velocity()->get())), 10.0f);
+    for (PressureSolver solver : {PressureSolver::JACOBI, PressureSolver::MULTIGRID}) {
+        config->pressureSolver = solver;
+        FluidSimulation& sim = makeTank();
+        sim.startSimulation();
+        sim.splat(Color{0.1f, 0.6f, 0.9f, 1.0f}, texelCentre(16, 16), {0.01f, 0.0f});
+        frames(2);
+        const Color centre = readBack(*sim.capturedRenderTexture())->getPixel(16, 16);
+        EXPECT_NEAR(centre.g, 0.6f, 0.02f);
+        EXPECT_NEAR(centre.a, 1.0f, 0.02f);
+        EXPECT_GT(fieldMax(*readBack(*sim.velocity()->get())), 10.0f);
+        EXPECT_GT(fieldMax(*readBack(*sim.pressure()->get())), 0.1f) << "multigrid " << (solver == PressureSolver::MULTIGRID);
+        engine::GameObject::destroy(sim.gameObject());
+        frames(1);
+    }
 }
 
 TEST(FluidSimulationDefaults, withoutASettingsAssetTheSolverUsesTheDefaults) {

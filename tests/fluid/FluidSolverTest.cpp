@@ -1,6 +1,9 @@
-// The solver checked as a solver: projection removes divergence, advection neither makes nor
-// destroys dye, and poured dye reads as the poured colour.
+// The solver checked as a solver: projection removes divergence (by Jacobi passes, and by
+// multigrid V-cycles far faster), advection neither makes nor destroys dye, poured dye reads as
+// the poured colour, the walls hold; all of it with either pressure solver.
 #include "FluidFixture.h"
+#include "engine/render/Graphics.h"
+#include "fluid/FieldMeasures.h"
 
 #include <gtest/gtest.h>
 
@@ -10,22 +13,6 @@ using engine::Color;
 using testgl::readBack;
 
 namespace {
-
-// RMS of the central-difference divergence over the interior, relative to the RMS speed.
-float relativeDivergence(const engine::Texture2D& v) {
-    double div2 = 0.0, speed2 = 0.0;
-    int n = 0;
-    for (int y = 1; y < v.height() - 1; ++y)
-        for (int x = 1; x < v.width() - 1; ++x) {
-            const double d = 0.5 * (v.getPixel(x + 1, y).r - v.getPixel(x - 1, y).r + v.getPixel(x, y + 1).g -
-                                    v.getPixel(x, y - 1).g);
-            const Color c = v.getPixel(x, y);
-            div2 += d * d;
-            speed2 += c.r * c.r + c.g * c.g;
-            ++n;
-        }
-    return static_cast<float>(std::sqrt(div2 / n) / std::sqrt(speed2 / n));
-}
 
 // CIE L*a*b* (D65) of an sRGB colour.
 glm::vec3 lab(const Color& c) {
@@ -42,7 +29,43 @@ float deltaE(const Color& a, const Color& b) { return glm::length(lab(a) - lab(b
 
 } // namespace
 
-using FluidSolver = FluidFixture;
+// The tests that hold whichever pressure solver the settings choose.
+class FluidSolvers : public FluidFixture, public ::testing::WithParamInterface<PressureSolver> {
+protected:
+    void SetUp() override {
+        FluidFixture::SetUp();
+        config->pressureSolver = GetParam();
+        config->pressureItertaion = 20;
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(BothSolvers, FluidSolvers, ::testing::Values(PressureSolver::JACOBI, PressureSolver::MULTIGRID),
+                         [](const auto& info) { return info.param == PressureSolver::JACOBI ? "jacobi" : "multigrid"; });
+
+struct Projection {
+    float divergence = 0.0f;
+    int passes = 0;
+};
+
+class FluidSolver : public FluidFixture {
+protected:
+    // A push into still liquid, projected by one step with dt = 0 (so nothing moves): the
+    // divergence left, and the passes the step drew. The tank is gone afterwards.
+    Projection projectOnePush(FluidSimulation& sim) {
+        sim.startSimulation();
+        engine::Time::setTimeScale(0.0f);
+        sim.splat(Color::clear(), {0.5f, 0.5f}, {0.004f, 0.0f});
+        Projection result;
+        engine::Graphics::observePasses([&](const engine::RenderTexture&, const engine::PixelRect&) { ++result.passes; });
+        frames(1);
+        engine::Graphics::observePasses({});
+        engine::Time::setTimeScale(1.0f);
+        result.divergence = relativeDivergence(*readBack(*sim.velocity()->get()));
+        engine::GameObject::destroy(sim.gameObject());
+        frames(1);
+        return result;
+    }
+};
 
 TEST_F(FluidSolver, pressureIterationsRemoveTheDivergenceOfASplat) {
     config->vorticity = 0;
@@ -69,7 +92,36 @@ TEST_F(FluidSolver, pressureIterationsRemoveTheDivergenceOfASplat) {
     EXPECT_LT(previous, without * 0.35f);
 }
 
-TEST_F(FluidSolver, advectingAUniformDyeNeitherMakesNorDestroysDye) {
+TEST_F(FluidSolver, eachVCycleCutsTheDivergenceAndFarBelowJacobiAtTheSameCost) {
+    config->simResolution = config->dyeResolution = 64;
+    config->vorticity = 0;
+    config->velocityDissipation = 1.0f;
+    config->pressureDissipation = 0.0f;
+    config->splatRadius = 0.25f;
+    config->pressureSolver = PressureSolver::MULTIGRID;
+    config->multigridSmoothing = 2;
+    Projection previous{1.0f, 0};
+    for (int cycles : {1, 2, 3}) {
+        config->multigridCycles = cycles;
+        const Projection p = projectOnePush(makeTank());
+        // The first cycles cut it by four; then it nears what the central differences of the
+        // measure leave of a pressure exact on the 5-point stencil.
+        EXPECT_LT(p.divergence, previous.divergence * (cycles < 3 ? 0.5f : 0.9f)) << cycles << " V-cycles";
+        previous = p;
+    }
+    EXPECT_LT(previous.divergence, 0.005f);
+
+    // Jacobi passes as many as the three V-cycles drew in all (the step's other passes aside).
+    config->pressureSolver = PressureSolver::JACOBI;
+    config->pressureItertaion = 0;
+    const int otherPasses = projectOnePush(makeTank()).passes;
+    config->pressureItertaion = std::min(50, previous.passes - otherPasses);
+    const Projection jacobi = projectOnePush(makeTank());
+    EXPECT_GE(jacobi.passes, previous.passes);
+    EXPECT_GT(jacobi.divergence, 10.0f * previous.divergence);
+}
+
+TEST_P(FluidSolvers, advectingAUniformDyeNeitherMakesNorDestroysDye) {
     auto uniform = std::make_shared<engine::Texture2D>(2, 2);
     uniform->fill(Color{0.8f, 0.3f, 0.5f, 1.0f});
     uniform->apply();
@@ -90,7 +142,7 @@ TEST_F(FluidSolver, advectingAUniformDyeNeitherMakesNorDestroysDye) {
     }
 }
 
-TEST_F(FluidSolver, aFreshSplatOnBlackReadsAsThePouredColour) {
+TEST_P(FluidSolvers, aFreshSplatOnBlackReadsAsThePouredColour) {
     const Color poured[] = {{0.91f, 0.18f, 0.22f, 1}, {0.13f, 0.55f, 0.86f, 1}, {0.98f, 0.84f, 0.12f, 1},
                             {0.95f, 0.95f, 0.95f, 1}, {0.05f, 0.05f, 0.05f, 1}};
     FluidSimulation& sim = makeTank();
@@ -105,7 +157,7 @@ TEST_F(FluidSolver, aFreshSplatOnBlackReadsAsThePouredColour) {
     }
 }
 
-TEST_F(FluidSolver, theWallsKeepDyeInsideTheTank) {
+TEST_P(FluidSolvers, theWallsKeepDyeInsideTheTank) {
     // A hard push at a wall: the velocity normal to the wall is zero in its edge texels and the
     // dye along the wall stays where it was poured.
     config->velocityDissipation = 1.0f;

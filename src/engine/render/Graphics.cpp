@@ -7,6 +7,8 @@
 
 #include <epoxy/gl.h>
 
+#include <algorithm>
+
 namespace engine {
 namespace {
 
@@ -40,6 +42,12 @@ bool beginPass(RenderTexture& target) {
     return true;
 }
 
+PixelRect clip(const PixelRect& area, const RenderTexture& target) {
+    const int x0 = std::max(area.x, 0), y0 = std::max(area.y, 0);
+    const int x1 = std::min(area.x + area.width, target.width()), y1 = std::min(area.y + area.height, target.height());
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
 } // namespace
 
 void Graphics::bindFullScreenGeometry() {
@@ -52,15 +60,44 @@ void Graphics::bindFullScreenGeometry() {
 }
 
 bool Graphics::blit(RenderTexture& target, const Material& material, int pass) {
+    return blit(target, material, pass, PixelRect{0, 0, target.width(), target.height()});
+}
+
+bool Graphics::blit(RenderTexture& target, const Material& material, int pass, const PixelRect& area) {
+    const PixelRect clipped = clip(area, target);
+    if (clipped.empty()) return true;
     if (!GraphicsDevice::available() || !beginPass(target)) return false;
     if (!material.apply(pass)) {
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
         return false;
     }
+    // The triangle still covers the whole target, so every texel inside the rectangle is shaded
+    // exactly as by the full blit (a smaller quad would interpolate vUv from other corners).
+    const bool partial = clipped.width < target.width() || clipped.height < target.height();
+    if (partial) {
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(clipped.x, clipped.y, clipped.width, clipped.height);
+    }
     bindFullScreenGeometry();
     glDrawArrays(GL_TRIANGLES, 0, 3);
+    if (partial) glDisable(GL_SCISSOR_TEST);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    if (observer_) observer_(target, clipped);
     return true;
+}
+
+void Graphics::copy(RenderTexture& source, RenderTexture& target, const PixelRect& area) {
+    const PixelRect clipped = clip(clip(area, source), target);
+    if (clipped.empty() || !GraphicsDevice::available()) return;
+    const GLuint from = source.framebuffer(), to = target.framebuffer();
+    if (!from || !to) return;
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, from);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, to);
+    glDisable(GL_SCISSOR_TEST);
+    const int x1 = clipped.x + clipped.width, y1 = clipped.y + clipped.height;
+    glBlitFramebuffer(clipped.x, clipped.y, x1, y1, clipped.x, clipped.y, x1, y1, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    if (observer_) observer_(target, clipped);
 }
 
 bool Graphics::blit(const Texture& source, RenderTexture& target) {

@@ -7,8 +7,11 @@
 //   Graphics::blit(*target, material, pass);          // one pass of one material into a target
 //
 // A blit draws one triangle over the whole target, with no blending and no depth test, and
-// leaves the window's framebuffer bound afterwards.
+// leaves the window's framebuffer bound afterwards. A blit limited to a rectangle shades only the
+// texels inside it (scissored), with the same result there as the full blit.
 #include "engine/core/Color.h"
+
+#include <functional>
 
 namespace engine {
 
@@ -16,10 +19,23 @@ class Material;
 class RenderTexture;
 class Texture;
 
+// A rectangle of texels: x, y from the bottom-left texel, width × height.
+struct PixelRect {
+    int x = 0, y = 0, width = 0, height = 0;
+    bool empty() const { return width <= 0 || height <= 0; }
+    bool operator==(const PixelRect&) const = default;
+};
+
 class Graphics {
 public:
     // Draws `pass` of `material` over all of `target`.
     static bool blit(RenderTexture& target, const Material& material, int pass);
+    // Draws `pass` over the texels of `target` inside `area` only (clipped to the target); the
+    // texels outside keep what they held. An empty area draws nothing and returns true.
+    static bool blit(RenderTexture& target, const Material& material, int pass, const PixelRect& area);
+    // Copies the texels inside `area` from `source` to the same place in `target` (same format,
+    // no scaling, exact).
+    static void copy(RenderTexture& source, RenderTexture& target, const PixelRect& area);
     // Copies `source` into `target` (stretched to fit).
     static bool blit(const Texture& source, RenderTexture& target);
     // Fills `target` with one colour.
@@ -32,11 +48,17 @@ public:
     // Waits until the GPU has done everything queued (benchmarks only: it stalls the frame).
     static void finish();
 
+    // Benchmarks: called with the target and the drawn area of every pass from now on, so a
+    // benchmark counts what was drawn instead of assuming it; an empty function stops it.
+    using PassObserver = std::function<void(const RenderTexture& target, const PixelRect& area)>;
+    static void observePasses(PassObserver observer) { observer_ = std::move(observer); }
+
     // The shared empty vertex array full-screen passes draw with (device layer).
     static void bindFullScreenGeometry();
 
 private:
     static inline RenderTexture* active_ = nullptr;
+    static inline PassObserver observer_;
 };
 
 } // namespace engine

@@ -19,6 +19,7 @@ GLFormat glFormatOf(RenderTextureFormat f) {
     case RenderTextureFormat::RGBAHalf: return {GL_RGBA16F, GL_RGBA, GL_HALF_FLOAT};
     case RenderTextureFormat::RGHalf: return {GL_RG16F, GL_RG, GL_HALF_FLOAT};
     case RenderTextureFormat::RHalf: return {GL_R16F, GL_RED, GL_HALF_FLOAT};
+    case RenderTextureFormat::RFloat: return {GL_R32F, GL_RED, GL_FLOAT};
     case RenderTextureFormat::RGBA8: break;
     }
     return {GL_RGBA8, GL_RGBA, GL_UNSIGNED_BYTE};

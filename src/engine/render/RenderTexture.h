@@ -13,8 +13,10 @@
 
 namespace engine {
 
-// Half-float formats for the fields of the fluid (RGBA, RG, R); RGBA8 for pictures.
-enum class RenderTextureFormat { RGBAHalf, RGHalf, RHalf, RGBA8 };
+// Half-float formats for the fields of the fluid (RGBA, RG, R); RGBA8 for pictures; RFloat for a
+// scalar that half floats cannot hold finely enough (a converged pressure). GLES 3.0 cannot filter
+// RFloat: sample it with FilterMode::Point or texelFetch.
+enum class RenderTextureFormat { RGBAHalf, RGHalf, RHalf, RGBA8, RFloat };
 
 class RenderTexture : public Texture {
 public:

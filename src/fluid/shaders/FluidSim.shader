@@ -32,11 +32,14 @@ Stencil stencil(sampler2D field) {
 }
 
 @pass SPLAT
-// Adds a blob at targetPoint. The splat is laid over the field as a premultiplied layer:
-// out = color * w + base * (1 - color.a * w). A force (alpha 0) is thus added to the velocity,
-// over a soft Gaussian; a paint colour (alpha > 0) covers the dye as a disc with an edge about
-// one texel wide, so poured colour reads as exactly that colour and keeps a crisp boundary
-// instead of a halo that fades through grey.
+// Adds a blob at targetPoint. A force (alpha 0) is added to the velocity over a soft Gaussian,
+// cut off where it falls below 2^-11 of its peak (d² > 11 ln 2 · r²): less than a half float at the
+// peak's size resolves, and the cut gives the blob an edge, so the solver draws the splat over its
+// bounding square only (SPLAT_REACH in FluidSimulation.cpp). A paint colour (alpha > 0) is mixed
+// over the dye by its alpha within a disc with an edge about one texel wide:
+// out = color·a·w + base·(1 − a·w). Poured colour thus reads as exactly that colour, keeps a
+// crisp boundary instead of a halo that fades through grey, and the dye stays within the range of
+// the colours poured into it however often the same spot is poured.
 uniform sampler2D uTarget;
 uniform float aspectRatio;
 uniform vec4 targetPoint;
@@ -47,14 +50,18 @@ void main() {
     p.x *= aspectRatio;
     float r = max(radius, 1e-5);
     float d2 = dot(p, p);
-    float blob = exp(-d2 / (r * r));
+    float blob = d2 < 7.6246 * r * r ? exp(-d2 / (r * r)) : 0.0;
     // The disc is the blob's half-height contour, r * sqrt(ln 2).
     float d = sqrt(d2);
     float edge = max(fwidth(d), 1e-6) * 0.75;
     float disc = 1.0 - smoothstep(r * 0.8326 - edge, r * 0.8326 + edge, d);
-    float w = color.a > 0.0 ? disc : blob;
     vec4 base = texture(uTarget, vUv);
-    fragColor = color * w + base * (1.0 - color.a * w);
+    if (color.a > 0.0) {
+        float cover = min(color.a, 1.0) * disc;
+        fragColor = color * cover + base * (1.0 - cover);
+    } else {
+        fragColor = base + color * blob;
+    }
 }
 
 @pass ADVECTION
@@ -157,4 +164,94 @@ uniform sampler2D uTexture;
 uniform float value;
 void main() {
     fragColor = value * texture(uTexture, vUv);
+}
+
+@pass RESTRICT
+// Multigrid: the residual of the pressure equation (the PRESSURE pass's  Σ neighbours − 4p = div)
+// on the fine grid, summed over the fine texels under each coarse one. The sum, not the mean: a
+// coarse texel is twice as wide and the equation in texel units carries the square of the width,
+// so the coarse grid's equation keeps the PRESSURE pass's form and that pass smooths it. A 1 × 1
+// black uPressure stands for a zero guess. A coarse texel past the edge of an odd-sized fine grid
+// sums the children that exist.
+uniform sampler2D uPressure;
+uniform sampler2D uDivergence;
+float pressureAt(ivec2 at, ivec2 last) {
+    return texelFetch(uPressure, clamp(at, ivec2(0), min(last, textureSize(uPressure, 0) - 1)), 0).x;
+}
+void main() {
+    ivec2 last = textureSize(uDivergence, 0) - 1;
+    ivec2 first = 2 * ivec2(gl_FragCoord.xy);
+    float sum = 0.0;
+    for (int j = 0; j < 2; ++j)
+        for (int i = 0; i < 2; ++i) {
+            ivec2 f = first + ivec2(i, j);
+            if (f.x > last.x || f.y > last.y) continue;
+            float around = pressureAt(f - ivec2(1, 0), last) + pressureAt(f + ivec2(1, 0), last) +
+                           pressureAt(f - ivec2(0, 1), last) + pressureAt(f + ivec2(0, 1), last);
+            sum += texelFetch(uDivergence, f, 0).x - (around - 4.0 * pressureAt(f, last));
+        }
+    fragColor = vec4(sum, 0.0, 0.0, 1.0);
+}
+
+@pass PROLONG
+// Multigrid: adds the coarse grid's correction to the pressure, interpolated bilinearly between
+// the coarse texel centres, and runs one Jacobi step of the PRESSURE pass on the sum: one pass
+// where two would each wait for the whole grid. A 1 × 1 black uPressure stands for a zero guess.
+uniform sampler2D uPressure;
+uniform sampler2D uCorrection;
+uniform sampler2D uDivergence;
+float corrected(ivec2 at, ivec2 last) {
+    ivec2 c = clamp(at, ivec2(0), last);
+    // Coarse texel i covers fine texels 2i and 2i + 1, also when the fine side is odd.
+    vec2 coarse = (vec2(c) + 0.5) / (2.0 * vec2(textureSize(uCorrection, 0)));
+    float p = texelFetch(uPressure, min(c, textureSize(uPressure, 0) - 1), 0).x;
+    return p + texture(uCorrection, coarse).x;
+}
+void main() {
+    ivec2 last = textureSize(uDivergence, 0) - 1;
+    ivec2 c = ivec2(gl_FragCoord.xy);
+    float around = corrected(c - ivec2(1, 0), last) + corrected(c + ivec2(1, 0), last) +
+                   corrected(c - ivec2(0, 1), last) + corrected(c + ivec2(0, 1), last);
+    fragColor = vec4((around - texelFetch(uDivergence, c, 0).x) * 0.25, 0.0, 0.0, 1.0);
+}
+
+@pass SPECTRUM
+// Multigrid, coarsest grid: the cosine coefficients of uDivergence (a type-II DCT of the whole
+// grid). Cosines cos(πk(i + ½)/n) are the modes of the PRESSURE pass's equation with walls, so
+// dividing by their eigenvalues (SOLVE) solves it exactly in two passes, where Jacobi passes would
+// need hundreds. Each texel sums the whole grid, which stays cheap on the coarsest grid only.
+uniform sampler2D uDivergence;
+void main() {
+    ivec2 n = textureSize(uDivergence, 0);
+    ivec2 k = ivec2(gl_FragCoord.xy);
+    vec2 w = 3.14159265 * vec2(k) / vec2(n);
+    float sum = 0.0;
+    for (int j = 0; j < n.y; ++j) {
+        float row = 0.0;
+        for (int i = 0; i < n.x; ++i) row += cos(w.x * (float(i) + 0.5)) * texelFetch(uDivergence, ivec2(i, j), 0).x;
+        sum += cos(w.y * (float(j) + 0.5)) * row;
+    }
+    fragColor = vec4(sum, 0.0, 0.0, 1.0);
+}
+
+@pass SOLVE
+// Multigrid, coarsest grid: the pressure whose SPECTRUM is uSpectrum divided by the eigenvalues
+// 2 cos(πk/n) + 2 cos(πl/n) − 4 of the PRESSURE pass's equation. The constant mode is dropped:
+// with walls all round, pressure is defined up to a constant, which moves nothing.
+uniform sampler2D uSpectrum;
+void main() {
+    ivec2 n = textureSize(uSpectrum, 0);
+    vec2 at = gl_FragCoord.xy; // texel centre, i + ½
+    vec2 angle = 3.14159265 / vec2(n);
+    float sum = 0.0;
+    for (int l = 0; l < n.y; ++l)
+        for (int k = 0; k < n.x; ++k) {
+            if (k == 0 && l == 0) continue;
+            float eigen = 2.0 * cos(angle.x * float(k)) + 2.0 * cos(angle.y * float(l)) - 4.0;
+            // The modes' squared norms: n for the constant cosine, n / 2 for the others, per axis.
+            float norm = (k == 0 ? float(n.x) : 0.5 * float(n.x)) * (l == 0 ? float(n.y) : 0.5 * float(n.y));
+            float mode = cos(angle.x * float(k) * at.x) * cos(angle.y * float(l) * at.y);
+            sum += mode * texelFetch(uSpectrum, ivec2(k, l), 0).x / (eigen * norm);
+        }
+    fragColor = vec4(sum, 0.0, 0.0, 1.0);
 }

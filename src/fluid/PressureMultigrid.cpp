@@ -1,0 +1,133 @@
+#include "fluid/PressureMultigrid.h"
+
+#include "engine/render/Graphics.h"
+#include "engine/render/Shader.h"
+#include "fluid/FluidSimUtility.h"
+
+#include <fmt/format.h>
+
+using engine::Graphics;
+using engine::RenderTextureFormat;
+using engine::Shader;
+
+namespace {
+
+struct Uniforms {
+    int uPressure = Shader::propertyToID("uPressure");
+    int uDivergence = Shader::propertyToID("uDivergence");
+    int uTexture = Shader::propertyToID("uTexture");
+    int value = Shader::propertyToID("value");
+    int uCorrection = Shader::propertyToID("uCorrection");
+    int uSpectrum = Shader::propertyToID("uSpectrum");
+};
+
+const Uniforms& uniforms() {
+    static const Uniforms u;
+    return u;
+}
+
+// One Jacobi pass from a zero guess gives −rhs / 4: the CLEAR pass's scaling.
+constexpr float FIRST_PASS_FROM_ZERO = -0.25f;
+
+} // namespace
+
+PressureMultigrid::PressureMultigrid(int simResolution, std::shared_ptr<engine::Material> material)
+    : material_(std::move(material)),
+      zero_(FluidSimUtility::createRenderTexture(1, 1, RenderTextureFormat::RHalf, "pressure/zero", nullptr)) {
+    if (const auto& shader = material_ ? material_->shader() : nullptr) {
+        passPressure = shader->findPass("PRESSURE");
+        passClear = shader->findPass("CLEAR");
+        passRestrict = shader->findPass("RESTRICT");
+        passProlong = shader->findPass("PROLONG");
+        passSpectrum = shader->findPass("SPECTRUM");
+        passSolve = shader->findPass("SOLVE");
+    }
+    int side = simResolution;
+    while (side > COARSEST_SIDE) {
+        side = (side + 1) / 2;
+        Level level;
+        level.correction = FluidSimUtility::createDoubleBufferedRenderTexture(side, side, RenderTextureFormat::RHalf,
+                                                                             fmt::format("pressure/{}", side));
+        level.rhs = FluidSimUtility::createRenderTexture(side, side, RenderTextureFormat::RHalf,
+                                                         fmt::format("residual/{}", side), nullptr);
+        levels_.push_back(std::move(level));
+    }
+    spectrum_ = FluidSimUtility::createRenderTexture(side, side, RenderTextureFormat::RFloat, "pressure/spectrum", nullptr);
+    spectrum_->setFilterMode(engine::FilterMode::Point);
+}
+
+bool PressureMultigrid::complete() const {
+    for (int pass : {passPressure, passClear, passRestrict, passProlong, passSpectrum, passSolve})
+        if (pass < 0) return false;
+    return true;
+}
+
+void PressureMultigrid::solve(DoubleBufferedRenderTexture& pressure, const std::shared_ptr<engine::RenderTexture>& divergence,
+                              int cycles, int smoothing) {
+    if (!complete()) return;
+    for (int i = 0; i < cycles; ++i) cycle(0, pressure, divergence, false, smoothing);
+}
+
+void PressureMultigrid::smooth(DoubleBufferedRenderTexture& pressure, const std::shared_ptr<engine::RenderTexture>& rhs,
+                               int passes) {
+    const Uniforms& u = uniforms();
+    engine::Material& m = *material_;
+    m.setTexture(u.uDivergence, rhs);
+    for (int i = 0; i < passes; ++i) {
+        m.setTexture(u.uPressure, pressure.get());
+        pressure.swap();
+        Graphics::blit(*pressure.get(), m, passPressure);
+    }
+}
+
+void PressureMultigrid::firstPassFromZero(DoubleBufferedRenderTexture& pressure,
+                                          const std::shared_ptr<engine::RenderTexture>& rhs) {
+    const Uniforms& u = uniforms();
+    material_->setTexture(u.uTexture, rhs);
+    material_->setFloat(u.value, FIRST_PASS_FROM_ZERO);
+    pressure.swap();
+    Graphics::blit(*pressure.get(), *material_, passClear);
+}
+
+void PressureMultigrid::solveExactly(DoubleBufferedRenderTexture& pressure,
+                                     const std::shared_ptr<engine::RenderTexture>& rhs) {
+    const Uniforms& u = uniforms();
+    material_->setTexture(u.uDivergence, rhs);
+    Graphics::blit(*spectrum_, *material_, passSpectrum);
+    material_->setTexture(u.uSpectrum, spectrum_);
+    pressure.swap();
+    Graphics::blit(*pressure.get(), *material_, passSolve);
+}
+
+// `level` indexes the grid below `pressure`; past the coarsest, the exact solve is left.
+// `zeroGuess`: `pressure` holds nothing yet and stands for zero.
+void PressureMultigrid::cycle(std::size_t level, DoubleBufferedRenderTexture& pressure,
+                              const std::shared_ptr<engine::RenderTexture>& rhs, bool zeroGuess, int smoothing) {
+    if (level == levels_.size()) {
+        solveExactly(pressure, rhs);
+        return;
+    }
+    int passes = smoothing / 2;
+    if (zeroGuess && passes > 0) {
+        firstPassFromZero(pressure, rhs);
+        zeroGuess = false;
+        --passes;
+    }
+    smooth(pressure, rhs, passes);
+
+    const Uniforms& u = uniforms();
+    engine::Material& m = *material_;
+    Level& coarse = levels_[level];
+    m.setTexture(u.uPressure, zeroGuess ? zero_ : pressure.get());
+    m.setTexture(u.uDivergence, rhs);
+    Graphics::blit(*coarse.rhs, m, passRestrict);
+
+    cycle(level + 1, *coarse.correction, coarse.rhs, true, smoothing);
+
+    m.setTexture(u.uPressure, zeroGuess ? zero_ : pressure.get());
+    m.setTexture(u.uCorrection, coarse.correction->get());
+    m.setTexture(u.uDivergence, rhs);
+    pressure.swap();
+    Graphics::blit(*pressure.get(), m, passProlong);
+    smooth(pressure, rhs, smoothing - smoothing / 2 - 1);
+}
