@@ -102,6 +102,7 @@ TEST_F(StirrerTest, unlockNewDrawsFromTheWholeListAndOnlySaveStickKeepsIt) {
 TEST_F(StirrerTest, initBringsTheStickInAndBobsItHideTakesItAway) {
     Stirrer& stirrer = makeStirrer();
     stirrer.init();
+    stirrer.init(); // again: one entrance and one bob, not two stacked
     EXPECT_TRUE(stirrer.gameObject().activeSelf());
     frames(30); // the entrance's 0.5 s; the bob rides on it, each frame's share on the entrance's place
     EXPECT_NEAR(stirrer.transform().position().x, stirrer.inPosition.x, 1e-3f);
