@@ -1,6 +1,5 @@
 #include "scene/SceneCatalog.h"
 
-#include "scene/BarsDemoScene.h"
 #include "scene/DipDemoScene.h"
 #include "scene/FluidDemoScene.h"
 #include "scene/GameScene.h"
@@ -13,7 +12,6 @@ const std::vector<SceneEntry>& sceneCatalog() {
     static const std::vector<SceneEntry> scenes = {
         {"game", "the game: title, order, pour, dip, results", buildGameScene},
         {"fluid-demo", "the tank from above: pour three colours and stir (scripted when headless)", buildFluidDemoScene},
-        {"bars-demo", "the tank under the pour's bars and turn list: a scripted pour of the longest stage", buildBarsDemoScene},
         {"results-demo", "the result screen scoring one order: stars, checks, fill bar, coins to the wallet", buildResultsDemoScene},
         {"pour-demo", "the pour on the longest stage through the real input path (mouse, or --script)", buildPourDemoScene},
         {"dip-demo", "the stage's object dipped into a scripted pour (or --dye PNG), scored, with its results", buildDipDemoScene},
