@@ -9,6 +9,7 @@
 
 #include <glm/trigonometric.hpp>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -20,6 +21,30 @@ namespace {
 constexpr float kCameraPitch = 62.0f;   // degrees below the horizon
 constexpr float kCameraDistance = 6.7f; // world units from the liquid's centre
 constexpr float kCameraAim = -0.15f;    // the point looked at, along z: the tank sits a little high
+
+constexpr float kReferenceAspect = 9.0f / 16.0f;
+constexpr float kReferenceFov = 60.0f; // vertical degrees on the reference screen
+
+// On a screen narrower than the reference (a tall phone) the view widens so the whole tank still
+// fits across it; a wider screen keeps the reference's vertical view. Runs before the frame is
+// drawn and before the next frame's touches are cast.
+class FitTankToScreen : public engine::Component {
+protected:
+    void start() override { fit(); }
+    void lateUpdate() override { fit(); }
+
+private:
+    void fit() {
+        auto* camera = getComponent<engine::Camera>();
+        const float aspect = camera->aspect();
+        if (aspect <= 0.0f || aspect >= kReferenceAspect) {
+            camera->fieldOfView = kReferenceFov;
+            return;
+        }
+        const float halfWidth = std::tan(glm::radians(kReferenceFov * 0.5f)) * kReferenceAspect;
+        camera->fieldOfView = std::min(glm::degrees(2.0f * std::atan(halfWidth / aspect)), 100.0f);
+    }
+};
 
 } // namespace
 
@@ -37,6 +62,7 @@ TankRig buildTankRig(const TankStyle& style) {
         {0.0f, kCameraDistance * std::sin(pitch), kCameraAim - kCameraDistance * std::cos(pitch)});
     cameraObject.transform().setEulerAngles({kCameraPitch, 0.0f, 0.0f}); // +z up the screen
     rig.camera = &cameraObject.addComponent<engine::Camera>();
+    cameraObject.addComponent<FitTankToScreen>();
 
     // Built inactive so that every part is in place before the first hooks run.
     auto& tank = engine::GameObject::create("Tank");

@@ -75,3 +75,28 @@ TEST(TankBody, EveryStyleBuildsItsPartsAroundTheLiquid) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(TankFraming, TheWholeRimFitsTheScreenOnTallAndWidePhones) {
+    for (const glm::vec2 screen : {glm::vec2(540.0f, 960.0f), glm::vec2(540.0f, 1170.0f), glm::vec2(600.0f, 960.0f)}) {
+        SCOPED_TRACE(testing::Message() << screen.x << " x " << screen.y);
+        engine::Application app;
+        TankRig rig;
+        app.loadScene([&] { rig = buildTankRig(); });
+        rig.camera->setPixelSize(screen);
+        app.frame(1.0 / 60.0);
+        const TankStyle& style = tankStyles().front();
+        const float edge = TankRig::TANK_SIZE * 0.5f + style.wallThickness + style.lipWidth;
+        for (const glm::vec3 corner : {glm::vec3(-edge, style.rimHeight, -edge), glm::vec3(edge, style.rimHeight, -edge),
+                                       glm::vec3(-edge, style.rimHeight, edge), glm::vec3(edge, style.rimHeight, edge)}) {
+            const glm::vec3 at = rig.camera->worldToScreenPoint(corner);
+            EXPECT_GT(at.x, 0.0f);
+            EXPECT_LT(at.x, screen.x);
+            EXPECT_GT(at.y, screen.y * 0.2f) << "clear of the turn list";
+            EXPECT_LT(at.y, screen.y * 0.78f) << "clear of the order card";
+        }
+    }
+}
+
+} // namespace
