@@ -111,11 +111,12 @@ bool EvaluateResult::maskUsable() const {
 
 void EvaluateResult::finish(float fillRatio) {
     std::vector<engine::Color>().swap(_uvPixels);
-    if (!_colorFillManager) {
+    ColorFillUIManager* fillBar = _colorFillManager.get();
+    if (!fillBar) {
         engine::Log::error("EvaluateResult: no colour fill bar to read pouring times from; no result");
         return;
     }
-    const engine::ColorMap<float> results = _colorFillManager->getResults();
+    const engine::ColorMap<float> results = fillBar->getResults();
     float timeSum = 0.0f;
     for (const auto& [color, seconds] : results) timeSum += seconds;
     float goalSum = 0.0f;

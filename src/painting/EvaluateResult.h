@@ -17,6 +17,7 @@
 #include "engine/core/Color.h"
 #include "engine/core/Component.h"
 #include "engine/core/EventHook.h"
+#include "engine/core/Object.h"
 #include "engine/routine/Routine.h"
 #include "painting/Evaluation.h"
 
@@ -35,9 +36,9 @@ public:
     static constexpr float DEFAULT_TOLERANCE = 45.0f; // ΔE*ab; about where a player calls it "another colour"
 
     float tolerance = DEFAULT_TOLERANCE;
-    ColorFillUIManager* _colorFillManager = nullptr; // scene-set
-    engine::EventHook<> _onEvaluate;                 // an evaluation starts
-    EvaluateEvent _onEvaluateComplete;               // an evaluation ends with its result
+    engine::Ref<ColorFillUIManager> _colorFillManager; // scene-set
+    engine::EventHook<> _onEvaluate;                   // an evaluation starts
+    EvaluateEvent _onEvaluateComplete;                 // an evaluation ends with its result
 
     // Takes the stage's active target colours (alpha above 0) as goals and its coverage mask.
     void setupPaintableObject(const PaintableObject& pData);
@@ -48,8 +49,6 @@ public:
 
     bool isEvaluating() const;
     const engine::ColorMap<float>& goalColors() const { return _goalColors; }
-    // The CPU copy of the dye field the last read-back filled (tests, the benchmark).
-    const engine::Texture2D* bufferTexture() const { return _bufferTexture.get(); }
 
 protected:
     void awake() override;
