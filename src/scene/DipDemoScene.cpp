@@ -10,19 +10,19 @@
 #include "engine/render/Texture2D.h"
 #include "engine/routine/ComponentRoutines.h"
 #include "engine/tween/TransformTweens.h"
-#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiKit.h"
 #include "engine/render/WindowScreenshot.h"
 #include "fluid/FluidSimUtility.h"
+#include "economy/CoinEarned.h"
 #include "painting/ColorFillUIManager.h"
 #include "painting/EvaluateResult.h"
 #include "painting/GyroRotation.h"
 #include "painting/PaintableObjectBehaviour.h"
 #include "painting/PaintableObjectLoader.h"
 #include "painting/SkyboxColorSetter.h"
-#include "painting/StarsManager.h"
 #include "scene/PourHud.h"
+#include "scene/ResultsScreen.h"
 #include "scene/SkyColors.h"
 #include "scene/TankRig.h"
 
@@ -42,8 +42,8 @@ constexpr float DIP_DEPTH = 0.25f; // the pivot's height at the dip: the painted
 class DipDemoDirector : public engine::Component {
 public:
     DipDemoDirector(TankRig rig, PourHud hud, PaintableObjectLoader& loader, PaintableObjectBehaviour& dip,
-                    SkyboxColorSetter& sky, engine::RectTransform& canvas, std::string dyePath)
-        : rig_(rig), hud_(hud), loader_(&loader), dip_(&dip), sky_(&sky), canvas_(&canvas), dyePath_(std::move(dyePath)) {}
+                    SkyboxColorSetter& sky, std::string dyePath)
+        : rig_(rig), hud_(hud), loader_(&loader), dip_(&dip), sky_(&sky), dyePath_(std::move(dyePath)) {}
 
 protected:
     void start() override { engine::startRoutine(*this, play()); }
@@ -131,46 +131,9 @@ private:
     PaintableObjectLoader* loader_;
     PaintableObjectBehaviour* dip_;
     SkyboxColorSetter* sky_;
-    engine::RectTransform* canvas_;
     std::string dyePath_;
     glm::vec2 last_{0.5f};
 };
-
-// The result card: stars, fill percentage, a check per ordered colour, the coin reward.
-void showResults(engine::RectTransform& canvas, const Evaluation& eval) {
-    using engine::UiKit;
-    const int stars = StarsManager::starsFor(eval);
-    auto& card = UiKit::panel(canvas, "ResultCard", {860.0f, 560.0f}, {1.0f, 1.0f, 1.0f, 0.96f}, 48, true);
-    auto& rt = static_cast<engine::RectTransform&>(card.transform());
-    rt.setAnchoredPosition({0.0f, -560.0f});
-    const engine::Color ink{0.20f, 0.22f, 0.30f, 1.0f};
-    const engine::Color gold{0.98f, 0.74f, 0.16f, 1.0f};
-    const engine::Color dim{0.82f, 0.83f, 0.87f, 1.0f};
-    std::string row;
-    for (int k = 0; k < 3; ++k) row += k < stars ? "\u2605" : "\u2606";
-    static_cast<engine::RectTransform&>(UiKit::label(card.transform(), row, 130.0f, stars > 0 ? gold : dim, {800.0f, 170.0f}, true).transform())
-        .setAnchoredPosition({0.0f, 170.0f});
-    static_cast<engine::RectTransform&>(
-        UiKit::label(card.transform(), fmt::format("Fill {:.0f}%", eval.fillRatio), 64.0f, ink, {800.0f, 90.0f}, true).transform())
-        .setAnchoredPosition({0.0f, 40.0f});
-    const float spacing = 150.0f;
-    const float first = -spacing * 0.5f * static_cast<float>(eval.colorRatioDict.size() - 1);
-    int i = 0;
-    for (const auto& [color, ratio] : eval.colorRatioDict) {
-        auto& swatch = UiKit::panel(card.transform(), "Swatch", {110.0f, 110.0f}, color, 55);
-        auto& srt = static_cast<engine::RectTransform&>(swatch.transform());
-        srt.setAnchoredPosition({first + spacing * static_cast<float>(i++), -90.0f});
-        const bool ok = std::abs(ratio - 1.0f) <= StarsManager::RATIO_TOLERANCE;
-        UiKit::label(swatch.transform(), ok ? "\u2713" : "\u2717", 72.0f, engine::Color::white(), {110.0f, 110.0f}, true);
-    }
-    const int coins = StarsManager::rewardFor(stars);
-    const bool vip = GameManager::Instance().currentPaintableObject().isVIP;
-    static_cast<engine::RectTransform&>(
-        UiKit::label(card.transform(), fmt::format("+{} coins{}", vip ? static_cast<int>(coins * 1.5f) : coins, vip ? " (VIP)" : ""), 58.0f,
-                     gold, {800.0f, 80.0f}, true)
-            .transform())
-        .setAnchoredPosition({0.0f, -210.0f});
-}
 
 } // namespace
 
@@ -181,10 +144,19 @@ void buildDipDemoScene(SceneContext& context) {
     TankRig rig = buildTankRig();
     engine::RectTransform& canvas = engine::UiKit::canvas("DipDemoCanvas");
     PourHud hud = buildPourHud(canvas);
+    engine::RectTransform& resultsCanvas = engine::UiKit::canvas("ResultsCanvas", 1);
+    const ResultsScreen results = ResultsScreen::build(resultsCanvas);
     auto& evaluator = rig.tank->addComponent<EvaluateResult>();
     evaluator._colorFillManager = hud.colorFill;
-    engine::RectTransform* canvasPtr = &canvas;
-    evaluator._onEvaluateComplete.bind([canvasPtr](const Evaluation& eval) { showResults(*canvasPtr, eval); });
+    results.bind(evaluator._onEvaluateComplete);
+    // The pour's displays make way for the results as the scoring starts.
+    engine::GameObject* pourDisplays = &hud.root->gameObject();
+    engine::GameObject* resultDisplays = &resultsCanvas.gameObject();
+    resultDisplays->setActive(false);
+    evaluator._onEvaluate.bind([pourDisplays, resultDisplays] {
+        pourDisplays->setActive(false);
+        resultDisplays->setActive(true);
+    });
     rig.tank->setActive(true); // first: the object finds the solver and the evaluator when it wakes
 
     auto& skyObject = engine::GameObject::create("Sky");
@@ -198,7 +170,8 @@ void buildDipDemoScene(SceneContext& context) {
     object.addComponent<GyroRotation>();
     auto& dip = object.addComponent<PaintableObjectBehaviour>();
     auto& loader = object.addComponent<PaintableObjectLoader>();
+    loader._coinEarned = results.reward;
     object.setActive(true);
 
-    rig.tank->addComponent<DipDemoDirector>(rig, hud, loader, dip, sky, canvas, context.dyePath);
+    rig.tank->addComponent<DipDemoDirector>(rig, hud, loader, dip, sky, context.dyePath);
 }

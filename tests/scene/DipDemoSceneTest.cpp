@@ -49,6 +49,7 @@ TEST_F(DipDemo, PourDipScoreAndShowTheResults) {
         [&](const Evaluation& e) { results.push_back(e); });
     engine::GameObject* object = engine::GameObject::find("PaintableObject");
     ASSERT_NE(object, nullptr);
+    ASSERT_NE(engine::GameObject::find("PourHud"), nullptr);
     EXPECT_EQ(object->transform().position(), glm::vec3(0.0f, 4.5f, 5.0f)) << "set up and waiting out of view";
 
     frames(60 * 14);
@@ -60,7 +61,8 @@ TEST_F(DipDemo, PourDipScoreAndShowTheResults) {
     EXPECT_EQ(materials[0]->mainTexture(), dye) << "the painted body shows the dye";
     EXPECT_EQ(materials[1]->mainTexture(), nullptr);
     EXPECT_LT(glm::distance(object->transform().position(), stage.position), 1e-3f) << "back up at the showcase";
-    EXPECT_NE(engine::GameObject::find("ResultCard"), nullptr);
+    EXPECT_EQ(engine::GameObject::find("PourHud"), nullptr) << "the pour's displays make way for the results";
+    EXPECT_NE(engine::GameObject::find("ResultsCanvas"), nullptr);
     ASSERT_TRUE(context.screenshot);
     engine::Resources::clear();
 }
