@@ -70,7 +70,7 @@ bool registerFluidConfig(const std::string& path, std::string& error) {
         bool found = false;
         for (const char* k : known) found = found || key == k;
         if (!found) {
-            error = fmt::format("{}: unknown field \"{}\"", path, key);
+            error = fmt::format("{}: unknown field {}", path, engine::quotedForMessage(key));
             return false;
         }
     }

@@ -170,7 +170,7 @@ int JsonFieldReader::integer(const std::string& field, int fallback, bool requir
 std::string JsonFieldReader::assetPath(const std::string& field, bool required) {
     std::string path = string(field, {}, required);
     if (!staysInside(path)) {
-        fail(field, fmt::format("expected a path inside the data folder, found \"{}\"", path));
+        fail(field, fmt::format("expected a path inside the data folder, found {}", engine::quotedForMessage(path)));
         return {};
     }
     return path;

@@ -61,6 +61,7 @@ TEST(FluidConfigFile, badFilesNameTheFieldAndWhatWasExpected) {
         {"{\"pressureSolver\": 1}", "\"pressureSolver\" must be \"jacobi\" or \"multigrid\""},
         {"{\"multigridCycles\": 0}", "\"multigridCycles\" must be an integer from 1 to 8"},
         {"{\"multigridSmoothing\": 9}", "\"multigridSmoothing\" must be an integer from 1 to 8"},
+        {"{\"density\\n\\u001b[2J\": 0}", R"(unknown field "density\n\u001b[2J")"}, // found by fuzzing: one line
     };
     engine::Application app;
     for (const Case& c : cases) {

@@ -117,6 +117,8 @@ TEST(StageLoaderTest, ValuesTheGameCannotPlayAreRefusedWithTheField) {
          "stages[0].customerPicture: expected a path inside the data folder"},
         {"material.json", replace(kGoodStage, "\"mat\":\"Body_Paint\"", "\"mat\":\"../Body_Paint\""),
          "stages[0].materials[0].mat: expected a path inside the data folder"},
+        {"escape.json", replace(kGoodStage, "\"mesh\":\"m\"", R"("mesh":"../\n\u001b[2J")"),
+         R"(stages[0].mesh: expected a path inside the data folder, found "../\n\u001b[2J")"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -125,6 +127,7 @@ TEST(StageLoaderTest, ValuesTheGameCannotPlayAreRefusedWithTheField) {
         EXPECT_FALSE(loadStages(file, error));
         EXPECT_TRUE(error.starts_with(file.string() + ": ")) << error;
         EXPECT_NE(error.find(c.message), std::string::npos) << error;
+        EXPECT_EQ(error.find_first_of("\n\x1b"), std::string::npos) << error;
     }
     // One active colour among inactive ones is a playable stage; so is a dotted name that stays inside.
     std::string stage = kGoodStage;

@@ -133,6 +133,10 @@ std::string sizeText(std::size_t bytes) {
 
 } // namespace
 
+std::string quotedForMessage(std::string_view text) {
+    return Json(std::string(text)).dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
 JsonFile JsonFile::read(const std::filesystem::path& file, JsonLimits limits) {
     const std::string name = file.string();
     std::unique_ptr<std::FILE, int (*)(std::FILE*)> in(std::fopen(name.c_str(), "rb"), &std::fclose);

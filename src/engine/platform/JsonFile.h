@@ -63,4 +63,9 @@ private:
     std::string error_;
 };
 
+// Text from a data file as it may appear in a one-line message: in double quotes, with control
+// characters (a newline, a terminal escape) and invalid UTF-8 escaped, so a key or value cannot
+// break the line or write to the terminal.
+std::string quotedForMessage(std::string_view text);
+
 } // namespace engine

@@ -122,3 +122,9 @@ TEST(JsonFile, FilesThatAreNotThereTooLargeOrEndlessAreRefusedByName) {
     }
     EXPECT_EQ(JsonFile::parse("[1,22]", "text", fiveBytes).failure(), Failure::TooLarge);
 }
+
+TEST(JsonFile, TextQuotedForAMessageCannotBreakTheLineOrReachTheTerminal) {
+    EXPECT_EQ(engine::quotedForMessage("meshes/mug"), "\"meshes/mug\"");
+    EXPECT_EQ(engine::quotedForMessage("a\nb\x1b[2Jc\"d"), R"("a\nb\u001b[2Jc\"d")");
+    EXPECT_EQ(engine::quotedForMessage("caf\xc3\xa9 \xff"), "\"caf\xc3\xa9 \xef\xbf\xbd\"");
+}
