@@ -7,9 +7,13 @@
 //   results.bind(evaluateResult._onEvaluateComplete);   // each evaluation drives the screen
 //
 // `bind` wires what an editor would: the evaluation feeds the heading, the stars (which set the
-// reward), the checks and the fill bar; the fill bar's completion (4.7 s) rolls the coins. The roll is bound
-// to a hook that fires once per evaluation, after the star row has written that evaluation's
-// reward, so a VIP reward is never multiplied twice.
+// reward), the checks and the fill bar; the fill bar's completion (4.7 s) rolls the coins. The
+// roll is bound to a hook that fires once per evaluation, after the star row has written that
+// evaluation's reward, so a VIP reward is never multiplied twice.
+//
+// In the game, `root` is active only while the results show: switching it off puts the stars back
+// to unlit and drops coins still in flight, and switching it on shows a reward of "0" until the
+// roll.
 #include "painting/Evaluation.h"
 
 namespace engine {

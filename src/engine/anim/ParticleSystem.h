@@ -92,6 +92,8 @@ public:
 protected:
     void awake() override;
     void update() override;
+    // A system switched off drops its particles, so none are frozen in mid-air for its return.
+    void onDisable() override { clear(); }
 
 private:
     struct Trigger {

@@ -40,7 +40,7 @@ struct Particles : ::testing::Test {
     void frames(int n) { for (int i = 0; i < n; ++i) app.frame(1.0 / 60.0); }
 };
 
-TEST_F(Particles, aBurstEmitsAtOnceUpToTheCapAndDiesOfAge) {
+TEST_F(Particles, aBurstEmitsAtOnceUpToTheCapAndDiesOfAgeOrWhenSwitchedOff) {
     ps->emit(41);
     EXPECT_EQ(ps->particleCount(), 41);
     ps->emit(41);
@@ -48,6 +48,10 @@ TEST_F(Particles, aBurstEmitsAtOnceUpToTheCapAndDiesOfAge) {
     frames(60);
     EXPECT_EQ(ps->particleCount(), 50);
     frames(121);
+    EXPECT_EQ(ps->particleCount(), 0);
+
+    ps->emit(3);
+    ps->gameObject().setActive(false); // none left frozen in mid-air
     EXPECT_EQ(ps->particleCount(), 0);
 }
 
