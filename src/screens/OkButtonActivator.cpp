@@ -1,0 +1,32 @@
+#include "screens/OkButtonActivator.h"
+
+#include "core/GameManager.h"
+#include "engine/core/GameObject.h"
+#include "engine/tween/TransformTweens.h"
+#include "engine/ui/Image.h"
+
+using namespace engine;
+
+void OkButtonActivator::awake() { _image = getComponent<Image>(); }
+
+void OkButtonActivator::enableActivator() {
+    if (_image) _image->setRaycastTarget(false);
+    GameManager& manager = GameManager::Instance();
+    _stepDisposable = manager.currentStep.first([&manager](int step) { return step >= manager.maxSteps(); })
+                          .subscribe([this](int) { popIn(); })
+                          .addTo(gameObject());
+}
+
+void OkButtonActivator::popIn() {
+    gameObject().setActive(true);
+    transform().setLocalScale(glm::vec3(0.0f));
+    tweenScale(transform(), 1.0f, POP_SECONDS).setDelay(POP_DELAY).setEase(Ease::OutBack).onComplete([this] {
+        if (_image) _image->setRaycastTarget(true);
+    });
+}
+
+void OkButtonActivator::hideSelf() {
+    if (_image) _image->setRaycastTarget(false);
+    Tween::killAll(transform());
+    tweenScale(transform(), 0.0f, 0.2f).setEase(Ease::OutCubic).onComplete([this] { _onHideComplete.invoke(); });
+}
