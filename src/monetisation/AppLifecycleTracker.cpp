@@ -84,6 +84,9 @@ void AppLifecycleTracker::onStageResults() {
 }
 
 void AppLifecycleTracker::freezeTime(const std::string&) {
+    // A second advert over the first (or a displayed notice sent twice) must not save the frozen
+    // values over the player's: the resume would then leave the game stopped and silent.
+    if (_frozen) return;
     _frozen = true;
     _prevSound = ToggleSound::isOn;
     ToggleSound::isOn = false;

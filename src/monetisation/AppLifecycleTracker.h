@@ -6,7 +6,8 @@
 // (stage indices 4, 9, ... 29); reports the first launch ("clear" then "try") and "exit" on quit.
 // From the second stage's title on it brings in the interstitial, from the third the banner.
 // While a full-screen advert is shown, the time scale is 0 and the sound flag off; a resume
-// with no freeze before it sets the time scale to 1 and leaves the sound flag alone.
+// with no freeze before it sets the time scale to 1 and leaves the sound flag alone. A freeze
+// while frozen keeps the values saved by the first, which the resume restores.
 #include "engine/core/Component.h"
 #include "engine/sdk/AppEvents.h"
 #include "monetisation/AdViewTracker.h"

@@ -135,6 +135,20 @@ TEST_F(Trackers, AFullScreenAdvertFreezesTimeAndSoundAndItsCloseRestoresThemAndI
     EXPECT_FALSE(ToggleSound::isOn) << "the flag comes back as it was";
 }
 
+TEST_F(Trackers, ASecondFreezeWhileFrozenKeepsWhatTheFirstSavedForTheResume) {
+    startGame(0);
+    engine::Time::setTimeScale(0.5f);
+    ToggleSound::isOn = true;
+    tracker->freezeTime("inter");
+    tracker->freezeTime("rewarded");
+    tracker->resumeTime("rewarded");
+    EXPECT_EQ(engine::Time::timeScale(), 0.5f);
+    EXPECT_TRUE(ToggleSound::isOn);
+    tracker->resumeTime("inter");
+    EXPECT_EQ(engine::Time::timeScale(), 0.5f) << "the second resume keeps the game running";
+    EXPECT_TRUE(ToggleSound::isOn);
+}
+
 TEST_F(Trackers, AResumeWithoutAFreezeSetsTheTimeScaleToOneKeepsTheSoundAndQuittingLogsExit) {
     startGame(0);
     engine::Time::setTimeScale(0.25f);
