@@ -119,11 +119,21 @@ TEST_F(Hub, EventsCarryTheDayCountAndTheRemoteIdAndWaitForTheSdk) {
     remoteConfig = &engine::SimulatedRemoteConfig::install({.file = dir / "remote.json", .manual = true});
     ThirdParties& facade = ThirdParties::instance();
     frame();
-    facade.logEvent("early", 0);
+    engine::EventParams early{{"stage", 0}};
+    facade.logEvent("early", 0, &early);
+    facade.logPurchaseEvent("early purchase", 1.5);
+    facade.logEvent("early shared", 0);
     remoteConfig->fetch(); // nothing there: "remote_id" stays "default"
     appEvents->completeInitialization();
-    EXPECT_EQ(eventNames(), (std::vector<std::string>{"fb_mobile_activate_app", "Launch"}));
-    EXPECT_EQ(lastEvent()["parameters"], (nlohmann::json{{"retention", 0}, {"remote_id", "default"}}));
+    EXPECT_EQ(eventNames(), (std::vector<std::string>{"fb_mobile_activate_app", "Launch", "early", "early purchase",
+                                                      "early shared"}))
+        << "what waited for the SDK goes once it is up, in order, after the launch";
+    const auto& records = appEvents->journal().records();
+    EXPECT_EQ(records[1]["parameters"], (nlohmann::json{{"retention", 0}, {"remote_id", "default"}}));
+    EXPECT_EQ(records[2]["parameters"], (nlohmann::json{{"stage", 0}, {"retention", 0}, {"remote_id", "default"}}));
+    EXPECT_EQ(records[3]["parameters"], (nlohmann::json{{"fb_currency", "USD"}}));
+    EXPECT_FLOAT_EQ(records[3]["valueToSum"].get<float>(), 1.5f);
+    EXPECT_EQ(std::get<int>(early.at("retention")), 0) << "the caller's map got the keys when it logged";
 
     engine::EventParams params{{"game", std::string("Other Game")}};
     facade.logEvent("CP Click", 7, &params);
@@ -151,9 +161,13 @@ TEST_F(Hub, AFailedAppEventsInitialisationIsSaidAndDropsEveryEvent) {
     frame();
     engine::Log::setEnabled(true);
     engine::LogCapture log;
+    facade.logEvent("clear", 0);
+    facade.logEvent("try", 0);
     appEvents->completeInitialization(false);
     facade.logEvent("try", 0);
     EXPECT_EQ(log.count("Init callback called but not initializeD? ???"), 1);
+    EXPECT_EQ(log.count("2 app events logged before the app-events SDK started are dropped"), 1);
+    EXPECT_EQ(log.lines().size(), 2u);
     EXPECT_TRUE(eventNames().empty());
 }
 

@@ -21,7 +21,7 @@ struct Trackers : MonetisationFixture {
         GameManager::Instance().stageNumber = stage;
         ThirdParties::instance();
         frame();
-        appEvents->completeInitialization(); // events before this are dropped
+        appEvents->completeInitialization();
         tracker = &engine::GameObject::create("AppLifecycleTracker").addComponent<AppLifecycleTracker>();
         frame();
         engine::Log::setEnabled(true);
@@ -54,6 +54,18 @@ TEST_F(Trackers, TheVeryFirstLaunchAtTheTitleLogsTryThenClearAndTryAndLaterLaunc
     startGame(3);
     EXPECT_EQ(eventNames().back(), "try");
     EXPECT_EQ(stageEvents(), std::vector<std::string>{"try:3"});
+}
+
+TEST_F(Trackers, TheFirstLaunchsEventsWaitForTheSdkWhenTheTrackerStartsFirst) {
+    // The game's own order: the tracker's first frame comes long before the SDK is up.
+    GameManager::Instance().stageNumber = 0;
+    ThirdParties::instance();
+    tracker = &engine::GameObject::create("AppLifecycleTracker").addComponent<AppLifecycleTracker>();
+    seconds(0.25);
+    EXPECT_TRUE(eventNames().empty());
+    EXPECT_EQ(engine::Prefs::getInt("FirstTimePlay", -1), 19);
+    appEvents->completeInitialization();
+    EXPECT_EQ(eventNames(), (std::vector<std::string>{"fb_mobile_activate_app", "Launch", "try", "clear", "try"}));
 }
 
 TEST_F(Trackers, TitlesSayTryOrReplayingAndResultsClearOnlyTheFirstTime) {
