@@ -1,5 +1,6 @@
 // The game itself, headless, against a loopback access server: one record on the first run of
-// the day and "Launch" in the app-events log of its data directory; nothing on a second run.
+// the day, and "Launch" and the first launch's "try" in the app-events log of its data directory;
+// nothing on a second run.
 #include "AccessServer.h"
 
 #include "engine/platform/Clock.h"
@@ -12,6 +13,7 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -33,20 +35,25 @@ int runPourtide(const std::vector<std::string>& args) {
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-TEST(PourtideAccess, TheHeadlessGamePostsOneRecordADayAndLogsLaunch) {
+TEST(PourtideAccess, TheHeadlessGamePostsOneRecordADayAndLogsLaunchAndTheFirstTry) {
     AccessServer server;
     TempDir data;
     const std::string day = engine::Clock::nowUtc().isoDate();
-    // Paced frames (no fixed delta): about three seconds of real time at the game's 120 fps.
-    const std::vector<std::string> args = {"--headless", "--frames", "400", "--data-dir", data.path().string(),
+    // Four seconds on the fixed clock: the record goes after about one, the rest is the loopback
+    // answer's margin (the frames are not paced, so they pass as fast as they render).
+    const std::vector<std::string> args = {"--headless", "--frames", "240", "--fixed-dt", "0.0166666666666667",
+                                           "--data-dir", data.path().string(),
                                            "--set", "reporting.accessServer=" + server.base()};
     ASSERT_EQ(runPourtide(args), 0);
     ASSERT_EQ(server.count(), 1u);
     EXPECT_NE(server.bodies()[0].find("&access_type=install"), std::string::npos) << server.bodies()[0];
-    bool launched = false;
+    // The stage tracker logs the first launch in the first frame, long before the SDK is up.
+    std::vector<std::string> events;
     for (const auto& record : engine::EventJournal::readFile(data / engine::AppEventsLogName))
-        launched = launched || record.value("event", "") == "Launch";
-    EXPECT_TRUE(launched);
+        events.push_back(record.value("event", ""));
+    EXPECT_NE(std::find(events.begin(), events.end(), "Launch"), events.end());
+    EXPECT_NE(std::find(events.begin(), events.end(), "try"), events.end());
+    EXPECT_NE(std::find(events.begin(), events.end(), "clear"), events.end());
 
     ASSERT_EQ(runPourtide(args), 0);
     if (engine::Clock::nowUtc().isoDate() != day) GTEST_SKIP() << "UTC midnight passed between the runs";
