@@ -18,9 +18,10 @@ namespace {
 // Any fixed rendering of the UTC calendar date serves: it is only compared with itself.
 std::string todayUtc() { return engine::Clock::nowUtc().isoDate(); }
 
-// Only a 2xx answer took the record. Redirects are not followed (the record must not be
-// carried to an address nobody checked), so a 3xx one left it undelivered: retried like a failure.
-bool delivered(const engine::HttpResult& result) { return result.ok() && result.status >= 200 && result.status < 300; }
+// A 2xx or a 3xx answer took the record: a server that redirects after a post (303 See Other)
+// has it. The redirect is not followed: following it would carry the device's ids to an address
+// nobody checked, and counting it as a failure would post the record eleven times a launch.
+bool delivered(const engine::HttpResult& result) { return result.ok() && result.status >= 200 && result.status < 400; }
 
 std::string accessUrl(std::string base) {
     if (base.empty()) return {};

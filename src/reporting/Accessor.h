@@ -1,7 +1,7 @@
 #pragma once
 // Accessor — the daily access record: at most one successful post per UTC day to the
-// publisher's access server, retried up to ten times one second apart. Only a 2xx answer counts
-// as done; a network error, an error status or a redirect (never followed) is a failure.
+// publisher's access server, retried up to ten times one second apart. A 2xx or 3xx answer
+// counts as done (a redirect is never followed); a network error or an error status is a failure.
 //
 // The record carries the device's ids, so it goes only to an https address (or, for tests, a
 // loopback one) and neither it nor the ids are ever written to the log. With no server set

@@ -133,18 +133,17 @@ TEST_F(AccessRecord, OneRecordPerUtcDayInstallUntilTheFirstSuccessThenAccess) {
     EXPECT_EQ(engine::Prefs::getString(Accessor::lastAccess), "2024-02-01");
 }
 
-TEST_F(AccessRecord, OnlyA2xxAnswerTakesTheRecordAndNoHostileAnswerDoesHarm) {
+TEST_F(AccessRecord, OnlyA2xxOr3xxAnswerTakesTheRecordAndNoHostileAnswerDoesHarm) {
     const auto status = [](int code, std::string body = {}) {
         return [code, body](httplib::Response& r) {
             r.status = code;
-            if (code == 302) r.set_header("Location", "http://elsewhere.example.test/client/access");
+            if (code / 100 == 3) r.set_header("Location", "http://elsewhere.example.test/client/access");
             r.set_content(body, "application/octet-stream");
         };
     };
     struct Case { const char* what; AccessServer::Answer answer; bool taken; };
     const std::vector<Case> cases = {
         {"a 500 with a 4 MiB body", status(500, std::string(4 << 20, 'x')), false},
-        {"a redirect, not followed", status(302), false},
         {"a 201 with a garbage body", status(201, std::string("\0\xff\x01<html", 8)), true}, // last: it is stored
     };
     const auto run = [this](const char* what, const auto& server, bool taken) {
@@ -158,6 +157,28 @@ TEST_F(AccessRecord, OnlyA2xxAnswerTakesTheRecordAndNoHostileAnswerDoesHarm) {
     };
     run("an answer that is no HTTP", RawReplyServer("garbage\r\n\r\n\x01\x02"), false);
     for (const auto& c : cases) run(c.what, AccessServer(c.answer), c.taken);
+}
+
+TEST_F(AccessRecord, AServerThatRedirectsEveryPostGetsTheDaysRecordOnceOverTwoLaunches) {
+    AccessServer elsewhere; // where the redirect points: it must never see the record
+    AccessServer redirecting([&](httplib::Response& r) {
+        r.status = 303;
+        r.set_header("Location", elsewhere.base() + "/client/access");
+    });
+    useServer(redirecting);
+    for (int run = 0; run < 2; ++run) {
+        launch();
+        everyDay();
+        appEvents->completeInitialization(); // the referrer search asks it, then the record goes
+        seconds(15.0);                       // longer than every retry would take
+    }
+    ASSERT_EQ(redirecting.count(), 1u);
+    EXPECT_EQ(field(redirecting.bodies()[0], "access_type"), "install");
+    EXPECT_EQ(fieldNames(redirecting.bodies()[0]),
+              (std::vector<std::string>{"cc", "platform", "package_name", "cuid", "idfv", "access_type"}))
+        << "the record keeps its fields";
+    EXPECT_EQ(elsewhere.count(), 0u);
+    EXPECT_EQ(engine::Prefs::getString(Accessor::lastAccess), "2024-01-31");
 }
 
 TEST_F(AccessRecord, GoesOnlyOverHttpsOrToALoopbackAddress) {
