@@ -13,6 +13,13 @@ namespace {
 
 Window* g_current = nullptr;
 
+// Frames the CPU may run ahead of the GPU. A driver that never makes the loop wait (Mesa's
+// software rasteriser headless, where nothing paces a swap) otherwise queues frame after frame:
+// memory grows with the queue and frame times read better than the frames are.
+constexpr int MAX_FRAMES_IN_FLIGHT = 2;
+// A GPU that has not finished a frame in this long is hung or gone; the loop goes on without it.
+constexpr GLuint64 FRAME_WAIT_LIMIT_NS = 2'000'000'000;
+
 } // namespace
 
 struct Window::Impl {
@@ -24,6 +31,19 @@ struct Window::Impl {
     glm::ivec2 frameSize{0, 0};
     bool hasFrame = false;
     unsigned previousContext = 0; // the device's number for the window current before
+    GLsync inFlight[MAX_FRAMES_IN_FLIGHT] = {}; // a fence after each presented frame, oldest next
+    int nextFence = 0;
+
+    // Waits for the frame presented MAX_FRAMES_IN_FLIGHT frames ago, then fences this one.
+    void boundFrameQueue() {
+        GLsync& oldest = inFlight[nextFence];
+        if (oldest) {
+            glClientWaitSync(oldest, GL_SYNC_FLUSH_COMMANDS_BIT, FRAME_WAIT_LIMIT_NS);
+            glDeleteSync(oldest);
+        }
+        oldest = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+        nextFence = (nextFence + 1) % MAX_FRAMES_IN_FLIGHT;
+    }
 
     void keepFrame(glm::ivec2 size) {
         if (size != frameSize) {
@@ -91,6 +111,8 @@ Window::~Window() {
     if (impl_->context) {
         if (impl_->frameFbo) glDeleteFramebuffers(1, &impl_->frameFbo);
         if (impl_->frameColor) glDeleteRenderbuffers(1, &impl_->frameColor);
+        for (GLsync fence : impl_->inFlight)
+            if (fence) glDeleteSync(fence);
         GraphicsDevice::contextDestroyed();
         SDL_GL_DeleteContext(impl_->context);
     }
@@ -163,6 +185,7 @@ void Window::beginFrame(float r, float g, float b) {
 void Window::present() {
     if (keepFrames_) impl_->keepFrame(drawableSize());
     SDL_GL_SwapWindow(impl_->window);
+    impl_->boundFrameQueue();
 }
 
 bool Window::readLastFrame(WindowFrame& into) const {

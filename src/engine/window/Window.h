@@ -53,7 +53,9 @@ public:
 
     // Binds the window's framebuffer and clears it.
     void beginFrame(float r, float g, float b);
-    // Shows the frame; while keeping frames, first keeps a copy of it (for a screenshot).
+    // Shows the frame; while keeping frames, first keeps a copy of it (for a screenshot). Keeps
+    // at most two frames queued on the GPU: waits, if need be, for the one presented two frames
+    // ago (a fence per frame), headless as in a window.
     void present();
     // Whether present() keeps a copy: a full-window blit each frame, so only while a screenshot
     // may be taken (a fixed-length run turns it on for its last frame only).
