@@ -10,7 +10,7 @@
 #include "fluid/FluidSimulation.h"
 #include "painting/EvaluateResult.h"
 #include "painting/GyroRotation.h"
-#include "painting/PreviewObject.h"
+#include "painting/PaintedMaterials.h"
 
 #include <glm/gtc/quaternion.hpp>
 

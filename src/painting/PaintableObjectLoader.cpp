@@ -10,6 +10,7 @@
 #include "engine/render/Texture2D.h"
 #include "painting/EvaluateResult.h"
 #include "painting/PaintableObjectBehaviour.h"
+#include "painting/PaintedMaterials.h"
 #include "painting/PreviewObject.h"
 
 void PaintableObjectLoader::awake() {
@@ -34,12 +35,7 @@ void PaintableObjectLoader::setupPaintableInScene() {
 
     if (_paintableMf) _paintableMf->setMesh(pData.mesh.get());
 
-    std::vector<std::shared_ptr<engine::Material>> materials;
-    for (const auto& entry : pData.materials) {
-        auto material = entry.mat.get();
-        if (material) material->setColor(entry.defaultColor);
-        materials.push_back(std::move(material));
-    }
+    auto materials = materialsInDefaultColors(pData);
     if (_paintableRenderer) {
         // The last dip's copies hold the dye target; they go now, the shared assets stay.
         const auto& current = _paintableRenderer->sharedMaterials();

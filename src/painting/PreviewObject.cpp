@@ -6,14 +6,10 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
+#include "painting/PaintedMaterials.h"
 
 #include <algorithm>
 #include <cmath>
-
-bool isPaintedMaterial(const std::string& materialName, const std::vector<std::string>& paintedNames) {
-    return std::any_of(paintedNames.begin(), paintedNames.end(),
-                       [&](const std::string& name) { return materialName.find(name) != std::string::npos; });
-}
 
 void PreviewObject::awake() {
     _mf = getComponent<engine::MeshFilter>();
@@ -23,12 +19,7 @@ void PreviewObject::awake() {
 void PreviewObject::setupPaintableObject(const PaintableObject& pData) {
     cleanupChildren();
     if (_mf) _mf->setMesh(pData.mesh.get());
-    std::vector<std::shared_ptr<engine::Material>> materials;
-    for (const auto& entry : pData.materials) {
-        auto material = entry.mat.get();
-        if (material) material->setColor(entry.defaultColor);
-        materials.push_back(std::move(material));
-    }
+    const auto materials = materialsInDefaultColors(pData);
     if (_mr) _mr->setSharedMaterials(materials);
     for (const auto& material : materials)
         if (material && isPaintedMaterial(material->name(), pData.paintedMaterialNames))

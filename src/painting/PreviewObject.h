@@ -39,6 +39,3 @@ private:
     engine::MeshFilter* _mf = nullptr;
     engine::MeshRenderer* _mr = nullptr;
 };
-
-// Whether `materialName` contains one of `paintedNames` (case-sensitive; the first hit decides).
-bool isPaintedMaterial(const std::string& materialName, const std::vector<std::string>& paintedNames);

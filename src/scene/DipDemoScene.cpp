@@ -4,12 +4,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
-#include "engine/render/MeshFilter.h"
-#include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Texture2D.h"
 #include "engine/routine/ComponentRoutines.h"
-#include "engine/tween/TransformTweens.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiKit.h"
 #include "engine/render/WindowScreenshot.h"
@@ -17,13 +14,10 @@
 #include "economy/CoinEarned.h"
 #include "painting/ColorFillUIManager.h"
 #include "painting/EvaluateResult.h"
-#include "painting/GyroRotation.h"
-#include "painting/PaintableObjectBehaviour.h"
 #include "painting/PaintableObjectLoader.h"
-#include "painting/SkyboxColorSetter.h"
+#include "scene/PaintableRig.h"
 #include "scene/PourHud.h"
 #include "scene/ResultsScreen.h"
-#include "scene/SkyColors.h"
 #include "scene/TankRig.h"
 
 #include <fmt/format.h>
@@ -35,15 +29,13 @@ namespace {
 
 constexpr float TURN_SECONDS = 1.8f;
 constexpr float STIR_SECONDS = 2.2f;
-constexpr glm::vec3 OVER_TANK{0.0f, 2.6f, 0.0f};
-constexpr float DIP_DEPTH = 0.25f; // the pivot's height at the dip: the painted side is under the film
+constexpr float ORDER_SECONDS = 1.5f; // the preview pulses, as while the customer's order is read
 
 // Runs the stage: pour, stir, dip, results. Each phase is a plain timed step of one routine.
 class DipDemoDirector : public engine::Component {
 public:
-    DipDemoDirector(TankRig rig, PourHud hud, PaintableObjectLoader& loader, PaintableObjectBehaviour& dip,
-                    SkyboxColorSetter& sky, std::string dyePath)
-        : rig_(rig), hud_(hud), loader_(&loader), dip_(&dip), sky_(&sky), dyePath_(std::move(dyePath)) {}
+    DipDemoDirector(TankRig rig, PourHud hud, PaintableRig object, std::string dyePath)
+        : rig_(rig), hud_(hud), object_(object), dyePath_(std::move(dyePath)) {}
 
 protected:
     void start() override { engine::startRoutine(*this, play()); }
@@ -51,8 +43,9 @@ protected:
 private:
     engine::Routine play() {
         GameManager& gm = GameManager::Instance();
-        loader_->setupPaintableInScene();
-        sky_->setSkyboxColor();
+        object_.showOrder();
+        co_await engine::waitSeconds(ORDER_SECONDS);
+        object_.hidePreview();
         hud_.setupForStage();
         hud_.colorFill->startCalculatingWidth();
         rig_.simulation->startSimulation();
@@ -80,16 +73,7 @@ private:
             }
         }
 
-        // Over the tank, roll over, down into the film, paint, and up again.
-        engine::Transform& object = dip_->transform();
-        engine::tweenMove(object, OVER_TANK, 0.8f).setEase(engine::Ease::InOutSine);
-        co_await engine::waitSeconds(0.8f);
-        dip_->rollUpsideDown();
-        co_await engine::waitSeconds(PaintableObjectBehaviour::ROLL_SECONDS);
-        engine::tweenMove(object, {0.0f, DIP_DEPTH, 0.0f}, 0.5f).setEase(engine::Ease::InSine);
-        co_await engine::waitSeconds(0.5f);
-        rig_.simulation->stopSimulation(); // the pattern holds still on the object from here
-        dip_->paintMaterials();
+        object_.choreography->play();
     }
 
     void pour(int step, float t, const engine::Color& color) {
@@ -128,9 +112,7 @@ private:
 
     TankRig rig_;
     PourHud hud_;
-    PaintableObjectLoader* loader_;
-    PaintableObjectBehaviour* dip_;
-    SkyboxColorSetter* sky_;
+    PaintableRig object_;
     std::string dyePath_;
     glm::vec2 last_{0.5f};
 };
@@ -159,19 +141,7 @@ void buildDipDemoScene(SceneContext& context) {
     });
     rig.tank->setActive(true); // first: the object finds the solver and the evaluator when it wakes
 
-    auto& skyObject = engine::GameObject::create("Sky");
-    auto& sky = skyObject.addComponent<SkyboxColorSetter>();
-    sky._colorCandiates = skyColorCandidates();
-
-    auto& object = engine::GameObject::create("PaintableObject");
-    object.setActive(false);
-    object.addComponent<engine::MeshFilter>();
-    object.addComponent<engine::MeshRenderer>();
-    object.addComponent<GyroRotation>();
-    auto& dip = object.addComponent<PaintableObjectBehaviour>();
-    auto& loader = object.addComponent<PaintableObjectLoader>();
-    loader._coinEarned = results.reward;
-    object.setActive(true);
-
-    rig.tank->addComponent<DipDemoDirector>(rig, hud, loader, dip, sky, context.dyePath);
+    PaintableRig object = buildPaintableRig(rig);
+    object.loader->_coinEarned = results.reward;
+    rig.tank->addComponent<DipDemoDirector>(rig, hud, object, context.dyePath);
 }

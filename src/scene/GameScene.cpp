@@ -2,6 +2,7 @@
 
 #include "core/OnGameStateChange.h"
 #include "scene/AddThirdParties.h"
+#include "scene/PaintableRig.h"
 #include "scene/TankRig.h"
 #include "screens/LoadingCover.h"
 
@@ -30,4 +31,5 @@ void buildGameScene(SceneContext&) {
     TankRig rig = buildTankRig();
     wireTank(rig);
     rig.tank->setActive(true);
+    wirePaintableHooks(buildPaintableRig(rig));
 }

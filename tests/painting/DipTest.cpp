@@ -10,6 +10,7 @@
 #include "painting/GyroRotation.h"
 #include "painting/PaintableObjectBehaviour.h"
 #include "painting/PaintableObjectLoader.h"
+#include "painting/PaintedMaterials.h"
 #include "painting/PreviewObject.h"
 #include "painting/SkyboxColorSetter.h"
 

@@ -9,6 +9,9 @@
 #include "painting/EvaluateResult.h"
 #include "scene/DipDemoScene.h"
 #include "scene/PaintableObjects.h"
+#include "scene/PaintableRig.h"
+#include "painting/PaintableObjectLoader.h"
+#include "painting/PreviewObject.h"
 #include "scene/SkyColors.h"
 #include "scene/StageLoader.h"
 #include "support/GLTest.h"
@@ -22,22 +25,27 @@ namespace fs = std::filesystem;
 
 struct DipDemo : UiFixture {
     DipDemo() { testgl::window(); }
+    ~DipDemo() override { engine::Resources::clear(); }
+
+    // The shipped content, the liquid on a smaller grid; stage 0 current.
+    void loadContent() {
+        std::string error;
+        const fs::path assets = fs::path(POURTIDE_SOURCE_DIR) / "assets";
+        ASSERT_TRUE(registerFluidConfig((assets / "fluid.json").string(), error)) << error;
+        auto config = engine::Resources::load<FluidConfig>("FluidConfig");
+        config->simResolution = 128;
+        config->dyeResolution = 256;
+        config->pressureItertaion = 10;
+        ASSERT_TRUE(registerStages(assets / "stages.json", error)) << error;
+        ASSERT_TRUE(registerSkyColors(assets / "skies.json", error)) << error;
+        registerPaintableObjects(coverageMaskSide(config->dyeResolution));
+        GameManager::Instance().stageNumber = 0;
+    }
 };
 
 TEST_F(DipDemo, PourDipScoreAndShowTheResults) {
-    std::string error;
-    const fs::path assets = fs::path(POURTIDE_SOURCE_DIR) / "assets";
-    // The shipped liquid on a smaller grid.
-    ASSERT_TRUE(registerFluidConfig((assets / "fluid.json").string(), error)) << error;
-    auto config = engine::Resources::load<FluidConfig>("FluidConfig");
-    config->simResolution = 128;
-    config->dyeResolution = 256;
-    config->pressureItertaion = 10;
-    ASSERT_TRUE(registerStages(assets / "stages.json", error)) << error;
-    ASSERT_TRUE(registerSkyColors(assets / "skies.json", error)) << error;
-    registerPaintableObjects(coverageMaskSide(config->dyeResolution));
+    loadContent();
     GameManager& gm = GameManager::Instance();
-    gm.stageNumber = 0;
     const PaintableObject& stage = gm.currentPaintableObject();
 
     SceneContext context;
@@ -64,5 +72,28 @@ TEST_F(DipDemo, PourDipScoreAndShowTheResults) {
     EXPECT_EQ(engine::GameObject::find("PourHud"), nullptr) << "the pour's displays make way for the results";
     EXPECT_NE(engine::GameObject::find("ResultsCanvas"), nullptr);
     ASSERT_TRUE(context.screenshot);
-    engine::Resources::clear();
+}
+
+TEST_F(DipDemo, TheGameStatesSetUpPreviewAndDipTheStagesObject) {
+    loadContent();
+    GameManager& gm = GameManager::Instance();
+    PaintableRig rig;
+    app.loadScene([&] {
+        TankRig tank = buildTankRig();
+        tank.tank->setActive(true);
+        rig = buildPaintableRig(tank);
+        wirePaintableHooks(rig);
+    });
+    frames();
+    EXPECT_FALSE(rig.preview->gameObject().activeSelf()) << "no preview on the title";
+    gm.gameState.setValue(GameState::ORDER);
+    EXPECT_TRUE(rig.preview->gameObject().activeSelf());
+    EXPECT_EQ(rig.preview->paintedMaterials().size(), 1u);
+    EXPECT_EQ(rig.object->transform().position(), PaintableObjectLoader::START_POSITION);
+    gm.gameState.setValue(GameState::INGAME);
+    EXPECT_FALSE(rig.preview->gameObject().activeSelf());
+    gm.gameState.setValue(GameState::EVLAUATE);
+    frames(60 * 3);
+    const auto dye = engine::GameObject::findWithTag("FluidSim")->getComponent<FluidSimulation>()->capturedRenderTexture();
+    EXPECT_EQ(rig.object->getComponent<engine::MeshRenderer>()->sharedMaterials()[0]->mainTexture(), dye);
 }
