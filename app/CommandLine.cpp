@@ -106,7 +106,7 @@ std::string commandLineHelp() {
         "  --script FILE       replay recorded input (headless: at 1/60 s a frame unless --fixed-dt,\n"
         "                      and, without --frames, until the script ends)\n"
         "  --record FILE       write this run's finger input as a script when it ends\n"
-        "  --dye PNG           dip-demo: dip into this picture instead of a scripted pour\n"
+        "  --dye PNG           dip-demo: dip into this picture (its alpha is the dye) instead of a scripted pour\n"
         "  --scene NAME        start another scene:\n{}",
         scenes);
 }

@@ -15,6 +15,7 @@
 #include "engine/platform/Settings.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Shader.h"
+#include "engine/render/Texture2D.h"
 #include "engine/render/WindowScreenshot.h"
 #include "engine/window/Window.h"
 #include "engine/sdk/DesktopSdks.h"
@@ -93,6 +94,12 @@ int runPourtide(const CommandLine& options) {
         if (!script) return fail(error);
         replay = std::make_unique<engine::InputReplay>(std::move(*script));
     }
+    std::shared_ptr<engine::Texture2D> dyePicture;
+    if (!options.dye.empty()) {
+        std::string error;
+        dyePicture = engine::Texture2D::loadPNG(options.dye, error);
+        if (!dyePicture) return fail(fmt::format("--dye: {}", error));
+    }
 
     const fs::path assets = options.assetsDir.empty() ? fs::path(defaultAssetsDir()) : fs::path(options.assetsDir);
     if (auto error = loadSettings(options, assets)) return fail(*error);
@@ -147,7 +154,7 @@ int runPourtide(const CommandLine& options) {
         long long frame = 0;
         SceneContext context;
         context.headless = options.headless;
-        context.dyePath = options.dye;
+        context.dyePicture = dyePicture;
         app.addPhaseHandler(engine::FramePhase::Present, [&] { window->present(); });
 
         registerStartupHooks();

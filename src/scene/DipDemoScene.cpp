@@ -2,7 +2,6 @@
 
 #include "core/GameManager.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Texture2D.h"
@@ -34,8 +33,8 @@ constexpr float ORDER_SECONDS = 1.5f; // the preview pulses, as while the custom
 // Runs the stage: pour, stir, dip, results. Each phase is a plain timed step of one routine.
 class DipDemoDirector : public engine::Component {
 public:
-    DipDemoDirector(TankRig rig, PourHud hud, PaintableRig object, std::string dyePath)
-        : rig_(rig), hud_(hud), object_(object), dyePath_(std::move(dyePath)) {}
+    DipDemoDirector(TankRig rig, PourHud hud, PaintableRig object, std::shared_ptr<engine::Texture2D> dyePicture)
+        : rig_(rig), hud_(hud), object_(object), dyePicture_(std::move(dyePicture)) {}
 
 protected:
     void start() override { engine::startRoutine(*this, play()); }
@@ -52,7 +51,9 @@ private:
         co_await engine::nextFrame();
 
         const PaintableObject& stage = gm.currentPaintableObject();
-        if (!dyePath_.empty() && loadDye()) {
+        if (dyePicture_) {
+            rig_.simulation->setDefaultTexture(dyePicture_);
+            rig_.simulation->resetRenderTextures();
             // A picture stands for the whole pour: every turn gets an equal share of the time.
             for (int32_t turn : stage.colorTurns)
                 for (int f = 0; f < 60; ++f) hud_.colorFill->addTimeOnColor(stage.targetColors[static_cast<std::size_t>(turn)].color);
@@ -98,22 +99,10 @@ private:
         rig_.simulation->splat(color, point, velocity);
     }
 
-    bool loadDye() {
-        std::string error;
-        auto picture = engine::Texture2D::loadPNG(dyePath_, error);
-        if (!picture) {
-            engine::Log::error(fmt::format("dip-demo: {}; pouring the scripted pattern instead", error));
-            return false;
-        }
-        rig_.simulation->setDefaultTexture(picture);
-        rig_.simulation->resetRenderTextures();
-        return true;
-    }
-
     TankRig rig_;
     PourHud hud_;
     PaintableRig object_;
-    std::string dyePath_;
+    std::shared_ptr<engine::Texture2D> dyePicture_;
     glm::vec2 last_{0.5f};
 };
 
@@ -143,5 +132,5 @@ void buildDipDemoScene(SceneContext& context) {
 
     PaintableRig object = buildPaintableRig(rig);
     object.loader->_coinEarned = results.reward;
-    rig.tank->addComponent<DipDemoDirector>(rig, hud, object, context.dyePath);
+    rig.tank->addComponent<DipDemoDirector>(rig, hud, object, context.dyePicture);
 }

@@ -5,12 +5,15 @@
 // (the default); demos and galleries sit beside it. A scene can take over `--screenshot` (the fluid
 // demo writes its dye target instead of the window).
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
+namespace engine { class Texture2D; }
+
 struct SceneContext {
     bool headless = false;
-    std::string dyePath; // --dye: a dye picture for the dip demo
+    std::shared_ptr<engine::Texture2D> dyePicture; // --dye: the dip demo dips into this instead of a pour
     // Set by a scene that writes its own picture for --screenshot; returns false with `error` set.
     std::function<bool(const std::string& path, std::string& error)> screenshot;
 };

@@ -5,6 +5,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "fluid/FluidConfig.h"
+#include "engine/render/Texture2D.h"
 #include "fluid/FluidSimulation.h"
 #include "painting/EvaluateResult.h"
 #include "scene/DipDemoScene.h"
@@ -96,4 +97,26 @@ TEST_F(DipDemo, TheGameStatesSetUpPreviewAndDipTheStagesObject) {
     frames(60 * 3);
     const auto dye = engine::GameObject::findWithTag("FluidSim")->getComponent<FluidSimulation>()->capturedRenderTexture();
     EXPECT_EQ(rig.object->getComponent<engine::MeshRenderer>()->sharedMaterials()[0]->mainTexture(), dye);
+}
+
+TEST_F(DipDemo, ADyePictureStandsForThePourAndIsScoredAsPoured) {
+    loadContent();
+    const PaintableObject& stage = GameManager::Instance().currentPaintableObject();
+    // Stripes of the order's first two colours over the whole field.
+    auto picture = std::make_shared<engine::Texture2D>(64, 64, engine::TextureFormat::RGBA8);
+    for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 64; ++x) picture->setPixel(x, y, stage.targetColors[static_cast<std::size_t>((x / 8) % 2)].color);
+    picture->apply();
+    SceneContext context;
+    context.headless = true;
+    context.dyePicture = picture;
+    app.loadScene([&] { buildDipDemoScene(context); });
+    std::vector<Evaluation> results;
+    frames();
+    engine::GameObject::findWithTag("FluidSim")->getComponent<EvaluateResult>()->_onEvaluateComplete.addListener(
+        [&](const Evaluation& e) { results.push_back(e); });
+    frames(60 * 7);
+    ASSERT_EQ(results.size(), 1u);
+    EXPECT_GT(results[0].fillRatio, 95.0f);
+    for (const auto& [color, ratio] : results[0].colorRatioDict) EXPECT_NEAR(ratio, 1.0f, 1e-3f);
 }
