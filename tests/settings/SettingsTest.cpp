@@ -102,7 +102,7 @@ TEST_F(SettingsFixture, ButtonsBelowTheAttacherClickWithSoundInactiveOnesToo) {
     EXPECT_EQ(SoundEventPlayer::playCount("Click"), 1) << "the click obeys the switch";
 }
 
-TEST_F(SettingsFixture, OpeningAndClosingQuicklyRunsBothAndCloseFiresAfterItsFade) {
+TEST_F(SettingsFixture, OpeningAgainRestartsTheOpenAndCloseFiresAfterItsFade) {
     Image& bg = box(*canvas, "Dim", {0, 0}, {1080, 1920});
     auto& paper = RectTransform::create("Paper", canvas);
     Image& cover = box(*canvas, "Cover", {0, 0}, {1080, 1920});
@@ -127,6 +127,37 @@ TEST_F(SettingsFixture, OpeningAndClosingQuicklyRunsBothAndCloseFiresAfterItsFad
     frames(5);
     EXPECT_NEAR(paper.localScale().y, 0.0f, 1e-4f);
     EXPECT_EQ(bg.alpha(), 0.0f);
+}
+
+TEST_F(SettingsFixture, AQuickOpenAndCloseEndsAsTheLastActionAsked) {
+    Image& bg = box(*canvas, "Dim", {0, 0}, {1080, 1920});
+    auto& paper = RectTransform::create("Paper", canvas);
+    Image& cover = box(*canvas, "Cover", {0, 0}, {1080, 1920});
+    auto& panel = RectTransform::create("Settings", canvas).gameObject().addComponent<ShowSetting>(&bg, &paper, &cover);
+    int closed = 0;
+    panel._onClose.bind([&] { ++closed; });
+
+    // A close during the open's animation: closed, and the open's end does not unblock the cover.
+    panel.showSetting();
+    frames(6);
+    panel.closeSetting();
+    frames(40);
+    EXPECT_NEAR(paper.localScale().y, 0.0f, 1e-4f);
+    EXPECT_EQ(bg.alpha(), 0.0f);
+    EXPECT_TRUE(cover.raycastTarget()) << "the closed panel's cover still blocks";
+    EXPECT_EQ(closed, 1);
+
+    // An open during the close's animation: open, and the killed close never fires.
+    panel.showSetting();
+    frames(40);
+    panel.closeSetting();
+    frames(6);
+    panel.showSetting();
+    frames(40);
+    EXPECT_NEAR(paper.localScale().y, 1.0f, 1e-4f);
+    EXPECT_NEAR(bg.alpha(), ShowSetting::BG_ALPHA, 1e-4f);
+    EXPECT_FALSE(cover.raycastTarget());
+    EXPECT_EQ(closed, 1);
 }
 
 TEST_F(SettingsFixture, APanelRemovedMidAnimationLeavesItsPiecesSafe) {
