@@ -156,6 +156,14 @@ int runPourtide(const CommandLine& options) {
         context.headless = options.headless;
         context.dyePicture = dyePicture;
         app.addPhaseHandler(engine::FramePhase::Present, [&] { window->present(); });
+        // Preferences another process kept locked go again about once a second, not every frame:
+        // each attempt may wait a few milliseconds for the lock.
+        double nextPrefsRetry = 0.0;
+        app.addPhaseHandler(engine::FramePhase::EndOfFrame, [&] {
+            if (prefs.unsavedCount() == 0 || engine::Time::realtimeSinceStartup() < nextPrefsRetry) return;
+            prefs.retryUnsaved();
+            nextPrefsRetry = engine::Time::realtimeSinceStartup() + 1.0;
+        });
 
         registerStartupHooks();
         app.startup();

@@ -14,8 +14,9 @@ constexpr const char* kSelectAll = "SELECT key, value FROM prefs";
 constexpr const char* kUpsert =
     "INSERT INTO prefs (key, value) VALUES (?1, ?2) ON CONFLICT (key) DO UPDATE SET value = excluded.value";
 
-// A second copy of the game holding the write lock is waited for rather than losing the value.
-constexpr int kBusyTimeoutMs = 2000;
+// Opening happens once, before the first frame: a second copy of the game holding the lock is
+// waited for there. Writes wait only as long as the store allows (they run on the main thread).
+constexpr int kOpenBusyTimeoutMs = 2000;
 
 bool isDamage(int rc) {
     const int primary = rc & 0xff;
@@ -101,7 +102,7 @@ Failure inspect(const std::filesystem::path& file, std::string& reason) {
 
 } // namespace
 
-PrefsDatabase::Opened PrefsDatabase::open(const std::filesystem::path& file) {
+PrefsDatabase::Opened PrefsDatabase::open(const std::filesystem::path& file, std::chrono::milliseconds writeWait) {
     Opened opened;
     std::error_code ec;
     if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
@@ -118,8 +119,44 @@ PrefsDatabase::Opened PrefsDatabase::open(const std::filesystem::path& file) {
     const int rc = sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     std::unique_ptr<PrefsDatabase> database(new PrefsDatabase(db)); // closes db on every path
     opened.failure = rc == SQLITE_OK ? database->setUp(opened.values, opened.reason) : failWith(db, rc, opened.reason);
-    if (opened.failure == Failure::None) opened.database = std::move(database);
+    if (opened.failure == Failure::None) {
+        database->setWriteWait(writeWait);
+        opened.database = std::move(database);
+    }
     return opened;
+}
+
+PrefsDatabase::Opened PrefsDatabase::readValues(const std::filesystem::path& file) {
+    Opened opened;
+    opened.failure = Failure::Unusable;
+    std::error_code ec;
+    if (!std::filesystem::exists(file, ec)) {
+        opened.reason = "no such file";
+        return opened;
+    }
+    // A WAL file can be read without write access where its -wal and -shm already exist; where
+    // they do not (the last run ended cleanly and folded its log into the file) the file alone
+    // holds everything, and "immutable" reads it without the shared memory it cannot make.
+    const std::string uri = "file:" + file.string();
+    for (const std::string& name : {uri, uri + "?immutable=1"}) {
+        sqlite3* db = nullptr;
+        int rc = sqlite3_open_v2(name.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+        PrefValues values;
+        Failure failure = rc == SQLITE_OK ? checkIntegrity(db, opened.reason) : failWith(db, rc, opened.reason);
+        if (failure == Failure::None) failure = loadValues(db, values, opened.reason);
+        sqlite3_close(db);
+        if (failure == Failure::None) {
+            opened.values = std::move(values);
+            opened.failure = Failure::None;
+            opened.reason.clear();
+            return opened;
+        }
+    }
+    return opened;
+}
+
+void PrefsDatabase::setWriteWait(std::chrono::milliseconds wait) {
+    sqlite3_busy_timeout(db_, static_cast<int>(wait.count()));
 }
 
 PrefsDatabase::~PrefsDatabase() {
@@ -129,7 +166,7 @@ PrefsDatabase::~PrefsDatabase() {
 
 PrefsDatabase::Failure PrefsDatabase::setUp(PrefValues& values, std::string& reason) {
     sqlite3_extended_result_codes(db_, 1);
-    sqlite3_busy_timeout(db_, kBusyTimeoutMs);
+    sqlite3_busy_timeout(db_, kOpenBusyTimeoutMs);
     {
         Statement journal(db_, "PRAGMA journal_mode=WAL");
         if (journal.prepareResult() != SQLITE_OK) return failWith(db_, journal.prepareResult(), reason);
@@ -141,9 +178,12 @@ PrefsDatabase::Failure PrefsDatabase::setUp(PrefValues& values, std::string& rea
     if (int rc = sqlite3_exec(db_, kCreateTable, nullptr, nullptr, nullptr); rc != SQLITE_OK)
         return failWith(db_, rc, reason);
     if (Failure failure = prepareOurs(db_, &upsert_, reason); failure != Failure::None) return failure;
+    return loadValues(db_, values, reason);
+}
 
-    Statement select(db_, kSelectAll);
-    if (select.prepareResult() != SQLITE_OK) return failWith(db_, select.prepareResult(), reason);
+PrefsDatabase::Failure PrefsDatabase::loadValues(sqlite3* db, PrefValues& values, std::string& reason) {
+    Statement select(db, kSelectAll);
+    if (select.prepareResult() != SQLITE_OK) return failWith(db, select.prepareResult(), reason);
     int rc;
     while ((rc = select.step()) == SQLITE_ROW) {
         std::string key = columnText(select.get(), 0);
@@ -153,7 +193,7 @@ PrefsDatabase::Failure PrefsDatabase::setUp(PrefValues& values, std::string& rea
         default: break;
         }
     }
-    return rc == SQLITE_DONE ? Failure::None : failWith(db_, rc, reason);
+    return rc == SQLITE_DONE ? Failure::None : failWith(db, rc, reason);
 }
 
 bool PrefsDatabase::write(std::string_view key, const PrefValue& value, std::string& error) {

@@ -4,6 +4,9 @@
 #include "engine/platform/Prefs.h"
 #include "engine/platform/PrefsDatabase.h"
 
+#include <fmt/format.h>
+
+#include <cstdio>
 #include <ctime>
 #include <limits>
 #include <system_error>
@@ -67,14 +70,13 @@ MovedAside moveAside(const std::filesystem::path& file) {
 
 PrefsStore::PrefsStore() = default;
 
-PrefsStore::PrefsStore(std::filesystem::path file) : file_(std::move(file)) {
+PrefsStore::PrefsStore(std::filesystem::path file, std::chrono::milliseconds writeWait) : file_(std::move(file)) {
     using Failure = PrefsDatabase::Failure;
     const std::string name = file_.string();
-    PrefsDatabase::Opened opened = PrefsDatabase::open(file_);
+    PrefsDatabase::Opened opened = PrefsDatabase::open(file_, writeWait);
 
     if (opened.failure == Failure::Unusable) {
-        Log::errorf("prefs: cannot open {} ({}); keeping preferences in memory for this run", name, opened.reason);
-        file_.clear();
+        openReadOnly(opened.reason);
         return;
     }
     if (opened.failure == Failure::Damaged) {
@@ -86,7 +88,7 @@ PrefsStore::PrefsStore(std::filesystem::path file) : file_(std::move(file)) {
             file_.clear();
             return;
         }
-        opened = PrefsDatabase::open(file_);
+        opened = PrefsDatabase::open(file_, writeWait);
         if (opened.failure != Failure::None) {
             Log::errorf("prefs: {} was damaged ({}) and moved to {}, but a new one cannot be made ({}); "
                         "keeping preferences in memory for this run", name, damage, moved.target.string(), opened.reason);
@@ -100,7 +102,31 @@ PrefsStore::PrefsStore(std::filesystem::path file) : file_(std::move(file)) {
     values_ = std::move(opened.values);
 }
 
-PrefsStore::~PrefsStore() { Prefs::forget(this); }
+// The saved progress can still be read where it cannot be written: the player keeps it for the
+// run instead of starting over as a new player.
+void PrefsStore::openReadOnly(const std::string& reason) {
+    const std::string name = file_.string();
+    PrefsDatabase::Opened read = PrefsDatabase::readValues(file_);
+    file_.clear();
+    if (read.failure != PrefsDatabase::Failure::None) {
+        Log::errorf("prefs: cannot open {} ({}); keeping preferences in memory for this run", name, reason);
+        return;
+    }
+    values_ = std::move(read.values);
+    fmt::print(stderr, "prefs: {} can be read but not written ({}): playing on with it, but nothing will be saved\n",
+               name, reason);
+}
+
+PrefsStore::~PrefsStore() {
+    Prefs::forget(this);
+    if (unsaved_.empty()) return;
+    database_->setWriteWait(closeWriteWait);
+    if (writeUnsaved()) return;
+    std::string keys;
+    for (const auto& [key, value] : unsaved_) keys += (keys.empty() ? "\"" : ", \"") + key + "\"";
+    fmt::print(stderr, "prefs: {} change(s) could not be saved to {} and are lost ({}): {}\n", unsaved_.size(),
+               file_.string(), lastWriteError_, keys);
+}
 
 int PrefsStore::getInt(std::string_view key, int defaultValue) const {
     const auto it = values_.find(key);
@@ -126,17 +152,29 @@ bool PrefsStore::hasKey(std::string_view key) const { return values_.find(key) !
 
 void PrefsStore::set(std::string_view key, Value value) {
     if (database_) {
-        std::string error;
-        const bool written = database_->write(key, value, error);
-        // Values are never logged: some are device ids.
-        if (!written && !lastWriteFailed_)
-            Log::errorf("prefs: could not save \"{}\" ({}); keeping it for this run only", key, error);
-        lastWriteFailed_ = !written;
+        unsaved_.insert_or_assign(std::string(key), value);
+        if (!writeUnsaved() && !saidUnsaved_) {
+            fmt::print(stderr, "prefs: could not save \"{}\" to {} ({}); keeping it and trying again\n", key,
+                       file_.string(), lastWriteError_);
+            saidUnsaved_ = true;
+        }
     }
-    if (auto it = values_.find(key); it != values_.end())
-        it->second = std::move(value);
-    else
-        values_.emplace(std::string(key), std::move(value));
+    values_.insert_or_assign(std::string(key), std::move(value));
+}
+
+bool PrefsStore::retryUnsaved() { return unsaved_.empty() || writeUnsaved(); }
+
+bool PrefsStore::writeUnsaved() {
+    for (auto it = unsaved_.begin(); it != unsaved_.end(); it = unsaved_.erase(it)) {
+        std::string error;
+        if (!database_->write(it->first, it->second, error)) {
+            lastWriteError_ = std::move(error);
+            return false;
+        }
+    }
+    if (saidUnsaved_) fmt::print(stderr, "prefs: the changes that had waited are saved to {}\n", file_.string());
+    saidUnsaved_ = false;
+    return true;
 }
 
 } // namespace engine

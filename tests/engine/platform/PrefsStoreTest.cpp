@@ -7,9 +7,15 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <climits>
 #include <csignal>
+#include <fcntl.h>
+#include <fstream>
 #include <functional>
+#include <linux/fs.h>
+#include <memory>
+#include <sys/ioctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -238,4 +244,164 @@ TEST(Prefs, GoesToTheBoundStoreOrAFreshStoreInMemory) {
     }
     EXPECT_FALSE(Prefs::hasKey("ORDER")) << "a destroyed store unbinds itself";
     Prefs::use(nullptr);
+}
+
+namespace {
+
+// A second process holding the database's write lock until `release`.
+class LockHolder {
+public:
+    explicit LockHolder(const std::filesystem::path& file) {
+        int ready[2], go[2];
+        if (pipe(ready) != 0 || pipe(go) != 0) std::abort();
+        child_ = fork();
+        if (child_ < 0) std::abort();
+        if (child_ == 0) {
+            sqlite3* db = nullptr;
+            char byte = 1;
+            const bool locked = sqlite3_open(file.c_str(), &db) == SQLITE_OK &&
+                                sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_OK;
+            if (!locked || write(ready[1], &byte, 1) != 1 || read(go[0], &byte, 1) != 1) _exit(1);
+            sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+            sqlite3_close(db);
+            _exit(0);
+        }
+        close(ready[1]);
+        close(go[0]);
+        release_ = go[1];
+        char byte = 0;
+        locked_ = read(ready[0], &byte, 1) == 1;
+        close(ready[0]);
+    }
+    ~LockHolder() { release(); }
+
+    bool locked() const { return locked_; }
+    void release() {
+        if (release_ < 0) return;
+        const char byte = 1;
+        (void)!write(release_, &byte, 1);
+        close(release_);
+        release_ = -1;
+        int status = 0;
+        waitpid(child_, &status, 0);
+    }
+
+private:
+    pid_t child_ = -1;
+    int release_ = -1;
+    bool locked_ = false;
+};
+
+// Makes a folder unwritable, even for root (where permissions alone do not stop it): the
+// immutable flag. `works()` is false where neither can be had.
+class ReadOnlyFolder {
+public:
+    explicit ReadOnlyFolder(std::filesystem::path dir) : dir_(std::move(dir)) {
+        if (geteuid() != 0) {
+            std::filesystem::permissions(dir_, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+        } else if (int fd = open(dir_.c_str(), O_RDONLY | O_DIRECTORY); fd >= 0) {
+            int flags = 0;
+            if (ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0) {
+                flags |= FS_IMMUTABLE_FL;
+                immutable_ = ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+            }
+            close(fd);
+        }
+        const std::filesystem::path probe = dir_ / "probe";
+        works_ = !std::ofstream(probe).is_open();
+        std::filesystem::remove(probe, ec_);
+    }
+    ~ReadOnlyFolder() {
+        if (immutable_) {
+            int fd = open(dir_.c_str(), O_RDONLY | O_DIRECTORY);
+            int flags = 0;
+            if (ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0) {
+                flags &= ~FS_IMMUTABLE_FL;
+                ioctl(fd, FS_IOC_SETFLAGS, &flags);
+            }
+            close(fd);
+        }
+        std::filesystem::permissions(dir_, std::filesystem::perms::owner_all, ec_);
+    }
+    bool works() const { return works_; }
+
+private:
+    std::filesystem::path dir_;
+    std::error_code ec_;
+    bool immutable_ = false;
+    bool works_ = false;
+};
+
+} // namespace
+
+TEST_F(PrefsStoreFile, AWriteAnotherProcessHoldsLockedIsKeptAndLandsOnceTheLockGoes) {
+    PrefsStore store(file);
+    store.setInt("coins", 1);
+    LockHolder lock(file);
+    ASSERT_TRUE(lock.locked());
+    engine::Log::setEnabled(false); // as in the game: the warning does not depend on the log
+    testing::internal::CaptureStderr();
+    store.setInt("coins", 40);
+    store.setString("cuid", "device-secret");
+    EXPECT_FALSE(store.retryUnsaved());
+    const std::string said = testing::internal::GetCapturedStderr();
+    engine::Log::setEnabled(true);
+    EXPECT_EQ(store.getInt("coins"), 40) << "the run goes on with the value";
+    EXPECT_EQ(store.unsavedCount(), 2u);
+    EXPECT_NE(said.find("could not save \"coins\""), std::string::npos) << said;
+    EXPECT_EQ(said.find("could not save", said.find("could not save") + 1), std::string::npos) << "said once: " << said;
+    EXPECT_EQ(said.find("device-secret"), std::string::npos);
+
+    lock.release();
+    testing::internal::CaptureStderr();
+    EXPECT_TRUE(store.retryUnsaved());
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("saved"), std::string::npos);
+    EXPECT_EQ(store.unsavedCount(), 0u);
+    PrefsStore other(file);
+    EXPECT_EQ(other.getInt("coins"), 40);
+    EXPECT_EQ(other.getString("cuid"), "device-secret");
+}
+
+TEST_F(PrefsStoreFile, AtCloseUnsavedWritesGoOnceMoreAndWhatIsLostIsSaidOnStderr) {
+    {
+        auto store = std::make_unique<PrefsStore>(file);
+        LockHolder lock(file);
+        ASSERT_TRUE(lock.locked());
+        testing::internal::CaptureStderr();
+        store->setInt("stage", 7);
+        lock.release();
+        store.reset(); // the last attempt lands it
+        (void)testing::internal::GetCapturedStderr();
+        EXPECT_EQ(PrefsStore(file).getInt("stage"), 7);
+    }
+    auto store = std::make_unique<PrefsStore>(file);
+    LockHolder lock(file);
+    ASSERT_TRUE(lock.locked());
+    testing::internal::CaptureStderr();
+    store->setInt("stage", 8);
+    store.reset();
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_NE(said.find("1 change(s) could not be saved"), std::string::npos) << said;
+    EXPECT_NE(said.find("\"stage\""), std::string::npos) << said;
+}
+
+TEST_F(PrefsStoreFile, AReadOnlyDataFolderStillGivesTheSavedProgressToTheRun) {
+    {
+        PrefsStore store(file);
+        store.setInt("stage", 12);
+        store.setString("name", "saved");
+    }
+    ReadOnlyFolder readOnly(dir.path());
+    if (!readOnly.works()) GTEST_SKIP() << "this file system cannot make a folder read-only here";
+    engine::Log::setEnabled(false);
+    testing::internal::CaptureStderr();
+    PrefsStore store(file);
+    store.setInt("stage", 13);
+    const std::string said = testing::internal::GetCapturedStderr();
+    engine::Log::setEnabled(true);
+    EXPECT_FALSE(store.persistent());
+    EXPECT_EQ(store.getString("name"), "saved") << "the saved progress is played, not a new player's";
+    EXPECT_EQ(store.getInt("stage"), 13) << "changes live on in memory";
+    EXPECT_NE(said.find("nothing will be saved"), std::string::npos) << said;
+    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
 }
