@@ -81,13 +81,18 @@ void roundBandEnds(Image& track) {
 }
 
 ColorFillUIManager& buildColorFillBar(Transform& parent) {
-    Image& track = barTrack(parent, "ColorFillBar");
-    RectTransform& mask = RectTransform::create("RootMask", &track.transform());
-    mask.setSizeDelta({kInnerWidth, ColorFill::SEGMENT_HEIGHT});
+    Image& track = barTrack(parent, "ColorFillTrack");
+    // The segments are laid out over the bar's whole width, as the target-ratio bar's cells are,
+    // so the two bars' colour boundaries line up; the band shows them inside the end margins.
+    RectTransform& band = RectTransform::create("ColorFillBar", &track.transform());
+    band.setSizeDelta({kInnerWidth, kInnerHeight});
+    band.setClipsChildren(true);
+    RectTransform& mask = RectTransform::create("RootMask", &band);
+    mask.setSizeDelta({kBarWidth, ColorFill::SEGMENT_HEIGHT});
     // Segments are SEGMENT_HEIGHT tall in the bar's units; the band is drawn thinner.
     mask.setLocalScale({1.0f, kInnerHeight / ColorFill::SEGMENT_HEIGHT, 1.0f});
     roundBandEnds(track);
-    return track.gameObject().addComponent<ColorFillUIManager>([](Transform* under) -> GameObject& {
+    return band.gameObject().addComponent<ColorFillUIManager>([](Transform* under) -> GameObject& {
         RectTransform& rt = leftAnchored(RectTransform::create("ColorFill", under));
         Image& image = plainImage(rt, Color::white());
         return rt.gameObject().addComponent<ColorFill>(rt, image).gameObject();
@@ -155,10 +160,10 @@ ColorListUIManager& buildTurnList(Transform& parent) {
 
 } // namespace
 
-ColorListManager& buildOrderSwatches(Transform& parent, float swatchSize) {
+ColorListManager& buildOrderSwatches(Transform& parent, float swatchSize, float alignment) {
     RectTransform& row = RectTransform::create("OrderSwatches", &parent);
     row.setSizeDelta({600.0f, swatchSize});
-    row.gameObject().addComponent<RowLayout>(swatchSize * 0.3f);
+    row.gameObject().addComponent<RowLayout>(swatchSize * 0.3f, alignment);
     return row.gameObject().addComponent<ColorListManager>([swatchSize](Transform* under) -> GameObject& {
         Image& swatch = circle(*under, "Swatch", swatchSize, Color::white());
         swatch.addUnderlay({UiSprites::softShadow(static_cast<int>(swatchSize * 0.5f), 12), Color(0.05f, 0.05f, 0.2f, 0.25f),
@@ -191,14 +196,15 @@ PourHud buildPourHud(RectTransform& canvas) {
         Text& t = UiKit::label(card.transform(), text, 38.0f, kSoftInk, {kBarWidth, 56.0f}, true, TextAnchor::MiddleLeft);
         t.rectTransform().setAnchoredPosition({0.0f, y});
     };
-    caption("ORDER", 140.0f);
-    hud.swatches = &buildOrderSwatches(card.transform(), 52.0f);
-    static_cast<RectTransform&>(hud.swatches->transform()).setAnchoredPosition({150.0f, 140.0f});
+    caption("ORDER", 146.0f);
+    hud.swatches = &buildOrderSwatches(card.transform(), 46.0f, 1.0f);
+    // Against the bars' right end, across from the caption.
+    static_cast<RectTransform&>(hud.swatches->transform()).setAnchoredPosition({kBarWidth * 0.5f - 300.0f - 6.0f, 146.0f});
     hud.colorRatio = &buildColorRatioBar(card.transform());
     static_cast<RectTransform&>(*hud.colorRatio->transform().parent()).setAnchoredPosition({0.0f, 62.0f});
     caption("YOUR POUR", -42.0f);
     hud.colorFill = &buildColorFillBar(card.transform());
-    static_cast<RectTransform&>(hud.colorFill->transform()).setAnchoredPosition({0.0f, -120.0f});
+    static_cast<RectTransform&>(*hud.colorFill->transform().parent()).setAnchoredPosition({0.0f, -120.0f});
 
     RectTransform& turns = RectTransform::create("TurnDock", hud.root);
     turns.setAnchors({0.5f, 0.0f}, {0.5f, 0.0f});

@@ -31,8 +31,9 @@ struct PourHud {
 
 // Builds the displays under `canvas`.
 PourHud buildPourHud(engine::RectTransform& canvas);
-// The order's swatch row alone (the phone shows the order's colours too), centred in `parent`.
-ColorListManager& buildOrderSwatches(engine::Transform& parent, float swatchSize);
+// The order's swatch row alone (the phone shows the order's colours too), 600 units wide at the
+// centre of `parent`; `alignment` places the swatches in it (0 left, 0.5 centred, 1 right).
+ColorListManager& buildOrderSwatches(engine::Transform& parent, float swatchSize, float alignment = 0.5f);
 // Shows the displays from the order to the dip, set up from the order on, the pour-time bar
 // laying out from the pour on; hidden on the title and the results.
 void bindPourHudToGameState(const PourHud& hud);

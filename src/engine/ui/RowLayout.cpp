@@ -25,7 +25,8 @@ void RowLayout::arrange() {
     total += spacing_ * static_cast<float>(shown - 1);
 
     // Centre anchors make a child's anchored position its pivot's offset from the element's centre.
-    float x = -total * 0.5f;
+    const float room = static_cast<RectTransform&>(transform()).size().x;
+    float x = (room - total) * alignment_ - room * 0.5f;
     for (Transform* child : transform().children())
         if (RectTransform* rt = shownChild(child)) {
             const float width = rt->size().x;

@@ -1,6 +1,7 @@
 #pragma once
-// RowLayout — lines up the active children of its element side by side, centred on the element,
-// `spacing` reference units between neighbours, each at its own width and vertical place.
+// RowLayout — lines up the active children of its element side by side, `spacing` reference
+// units between neighbours, each at its own width and vertical place. `alignment` places the row
+// within the element's width: 0 against its left edge, 0.5 centred, 1 against its right edge.
 //
 // It runs after every frame's updates (children made or switched during a frame are in line when
 // it is drawn) and allocates nothing.
@@ -10,10 +11,11 @@ namespace engine {
 
 class RowLayout : public Component {
 public:
-    explicit RowLayout(float spacing = 0.0f) : spacing_(spacing) {}
+    explicit RowLayout(float spacing = 0.0f, float alignment = 0.5f) : spacing_(spacing), alignment_(alignment) {}
 
     float spacing() const { return spacing_; }
     void setSpacing(float spacing) { spacing_ = spacing; }
+    void setAlignment(float alignment) { alignment_ = alignment; }
     // Lines the children up now.
     void arrange();
 
@@ -22,6 +24,7 @@ protected:
 
 private:
     float spacing_;
+    float alignment_;
 };
 
 } // namespace engine

@@ -27,4 +27,10 @@ TEST_F(UiFixture, RowLayoutCentresTheActiveChildrenWithSpacing) {
     EXPECT_FLOAT_EQ(b.anchoredPosition().x, -25.0f) << "a left pivot sits at the slot's left edge";
     EXPECT_FLOAT_EQ(c.anchoredPosition().x, 85.0f);
     EXPECT_FLOAT_EQ(c.anchoredPosition().y, 7.0f) << "the vertical place is the child's own";
+
+    row.setSizeDelta({400.0f, 50.0f});
+    row.gameObject().getComponent<RowLayout>()->setAlignment(1.0f);
+    frames();
+    EXPECT_FLOAT_EQ(c.anchoredPosition().x, 150.0f) << "against the right edge";
+    EXPECT_FLOAT_EQ(a.anchoredPosition().x, -20.0f);
 }
