@@ -26,6 +26,8 @@ class PaintableObject : public engine::Object {
 public:
     std::string customerName;
     engine::AssetRef<engine::Texture2D> customerPicture;
+    std::string customerGreeting; // the order's chat: a hello, then the order in words
+    std::string customerOrder;
     bool isVIP = false;
     std::string objectName; // for the data author only
     engine::AssetRef<engine::Mesh> mesh;

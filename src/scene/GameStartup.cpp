@@ -3,6 +3,8 @@
 #include "core/GameManager.h"
 #include "engine/core/Application.h"
 #include "fluid/FluidConfig.h"
+#include "scene/AnimationContent.h"
+#include "scene/CustomerPortraits.h"
 #include "scene/PaintableObjects.h"
 #include "scene/SkyColors.h"
 #include "scene/StageLoader.h"
@@ -24,8 +26,12 @@ bool loadPaintableObjects(const std::filesystem::path& stagesFile, std::string& 
 } // namespace
 
 bool loadGameContent(const std::filesystem::path& assetsDir, std::string& error) {
-    return registerStages(assetsDir / "stages.json", error) && registerFluidConfig((assetsDir / "fluid.json").string(), error) &&
-           loadPaintableObjects(assetsDir / "stages.json", error) && registerSkyColors(assetsDir / "skies.json", error);
+    if (!(registerStages(assetsDir / "stages.json", error) && registerFluidConfig((assetsDir / "fluid.json").string(), error) &&
+          loadPaintableObjects(assetsDir / "stages.json", error) && registerSkyColors(assetsDir / "skies.json", error) &&
+          registerAnimations(assetsDir / "anim", error)))
+        return false;
+    CustomerPortraits::registerAll();
+    return true;
 }
 
 void registerStartupHooks() {

@@ -3,6 +3,7 @@
 #include "scene/DipDemoScene.h"
 #include "scene/FluidDemoScene.h"
 #include "scene/GameScene.h"
+#include "scene/OrderDemoScene.h"
 #include "scene/ResultsDemoScene.h"
 #include "scene/PourDemoScene.h"
 #include "scene/UiGalleryScene.h"
@@ -13,6 +14,7 @@ const std::vector<SceneEntry>& sceneCatalog() {
         {"game", "the game: title, order, pour, dip, results", buildGameScene},
         {"fluid-demo", "the tank from above: pour three colours and stir (scripted when headless)", buildFluidDemoScene},
         {"results-demo", "the result screen scoring one order: stars, checks, fill bar, coins to the wallet", buildResultsDemoScene},
+        {"order-demo", "the order on the phone: bubbles, the send tap; --set demo.ending=true adds the ending's prompt and slide", buildOrderDemoScene},
         {"pour-demo", "the pour on the longest stage through the real input path (mouse, or --script)", buildPourDemoScene},
         {"dip-demo", "the stage's object dipped into a scripted pour (or --dye PNG), scored, with its results", buildDipDemoScene},
         {"ui-gallery", "the UI's pieces with the loading cover half faded in", buildUiGalleryScene},

@@ -19,8 +19,10 @@ std::shared_ptr<PaintableObject> readStage(JsonFieldReader& in) {
     stage->setName(in.string("name"));
     stage->customerName = in.string("customerName");
     stage->customerPicture = engine::AssetRef<engine::Texture2D>(in.assetPath("customerPicture"));
+    stage->customerGreeting = in.string("customerGreeting", fmt::format("Hi! It's {}.", stage->customerName), false);
     stage->isVIP = in.flag("isVIP", false, false);
     stage->objectName = in.string("objectName", stage->name(), false);
+    stage->customerOrder = in.string("customerOrder", fmt::format("Could you paint my {} for me?", stage->objectName), false);
     stage->mesh = engine::AssetRef<engine::Mesh>(in.assetPath("mesh"));
     in.forEach("materials", [&](JsonFieldReader& m, std::size_t) {
         stage->materials.emplace_back(engine::AssetRef<engine::Material>(m.assetPath("mat")), m.color("defaultColor"));
