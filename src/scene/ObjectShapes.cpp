@@ -113,11 +113,11 @@ PaintableShape helmet() {
 
 PaintableShape sneaker() {
     PaintableShape s{"sneaker", {}, {{"SneakerUpper_Paint", rgb(0xF7F7F7)}, {"SneakerSole", rgb(0xFFFFFF)},
-                                     {"SneakerLace", rgb(0xE9E4D8)}}};
-    std::vector<vec2> foot = smoothOutline({{0.56f, 0.0f}, {0.48f, 0.19f}, {0.15f, 0.22f}, {-0.22f, 0.18f}, {-0.50f, 0.16f},
-                                            {-0.58f, 0.0f}, {-0.50f, -0.16f}, {-0.22f, -0.17f}, {0.15f, -0.21f}, {0.48f, -0.18f}},
+                                     {"SneakerLace", rgb(0xE9E4D8)}, {"SneakerLining", rgb(0x3A3F58)}}};
+    std::vector<vec2> foot = smoothOutline({{0.58f, 0.0f}, {0.50f, 0.19f}, {0.15f, 0.22f}, {-0.22f, 0.18f}, {-0.52f, 0.16f},
+                                            {-0.60f, 0.0f}, {-0.52f, -0.16f}, {-0.22f, -0.17f}, {0.15f, -0.21f}, {0.50f, -0.18f}},
                                            3);
-    s.mesh.append(sh::extrusion(foot, 0.10f), 1);
+    s.mesh.append(sh::extrusion(foot, 0.09f), 1);
     MeshData dome;
     std::vector<vec2> half;
     for (int i = 0; i <= 14; ++i) {
@@ -125,11 +125,15 @@ PaintableShape sneaker() {
         half.emplace_back(i == 14 ? 0.0f : std::cos(a), std::sin(a));
     }
     dome.append(sh::lathe(half, ROUND), 0);
-    s.mesh.append(dome, 0, at({-0.06f, 0.10f, 0.0f}, vec3(0.0f), {0.50f, 0.34f, 0.19f}));
-    s.mesh.append(dome, 0, at({-0.36f, 0.10f, 0.0f}, vec3(0.0f), {0.20f, 0.44f, 0.18f})); // the heel's collar
-    for (int i = 0; i < 4; ++i)
-        s.mesh.append(sh::box({0.035f, 0.03f, 0.20f}), 2, at({0.02f + 0.08f * static_cast<float>(i), 0.37f - 0.045f * static_cast<float>(i), 0.0f},
-                                                          {0.0f, 0.0f, -30.0f}));
+    // A low toe box in front of a taller quarter that rises to the collar at the heel.
+    s.mesh.append(dome, 0, at({0.22f, 0.09f, 0.0f}, vec3(0.0f), {0.36f, 0.19f, 0.195f}));
+    s.mesh.append(dome, 0, at({-0.20f, 0.09f, 0.0f}, {0.0f, 0.0f, 6.0f}, {0.38f, 0.34f, 0.20f}));
+    // The opening the foot goes in, and the laces across the instep.
+    s.mesh.append(sh::cylinder(1.0f, 0.02f, 32), 3, at({-0.30f, 0.40f, 0.0f}, {0.0f, 0.0f, 10.0f}, {0.15f, 1.0f, 0.12f}));
+    for (int i = 0; i < 4; ++i) {
+        const float x = 0.14f - 0.075f * static_cast<float>(i);
+        s.mesh.append(sh::box({0.03f, 0.025f, 0.24f}), 2, at({x, 0.28f + 0.022f * static_cast<float>(i), 0.0f}, {0.0f, 0.0f, -28.0f}));
+    }
     return s;
 }
 
@@ -139,10 +143,13 @@ PaintableShape guitar() {
     // The body's half-width along its length: a lower bout, a waist and an upper bout.
     std::vector<vec2> outline;
     const int steps = 40;
+    // Two bouts, each half an ellipse along the body: the ends come out round, the waist where they meet.
     auto halfWidth = [](float t) {
-        const float lower = 0.30f * std::exp(-std::pow((t - 0.28f) / 0.26f, 2.0f));
-        const float upper = 0.23f * std::exp(-std::pow((t - 0.78f) / 0.20f, 2.0f));
-        return std::max(0.05f, std::max(lower, upper) + 0.04f) * std::sqrt(std::max(0.0f, std::sin(glm::pi<float>() * t)));
+        auto bout = [t](float centre, float halfLength, float radius) {
+            const float u = (t - centre) / halfLength;
+            return std::abs(u) < 1.0f ? radius * std::sqrt(1.0f - u * u) : 0.0f;
+        };
+        return std::max(bout(0.30f, 0.30f, 0.30f), bout(0.77f, 0.23f, 0.23f));
     };
     for (int i = 0; i <= steps; ++i) {
         const float t = static_cast<float>(i) / static_cast<float>(steps);

@@ -8,9 +8,12 @@
 #include "painting/DipMapping.h"
 #include "scene/StageLoader.h"
 
+#include <glm/geometric.hpp>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -33,6 +36,39 @@ TEST(PaintableObjectsTest, TwelveObjectsEachWithAPaintedSurfaceInsideTheDyeField
                 ASSERT_TRUE(uv.x >= lo && uv.x <= hi && uv.y >= lo && uv.y <= hi) << s.id << " " << uv.x << "," << uv.y;
             }
         }
+    }
+}
+
+// The film is stretched around each object, not smeared down its sides: hardly any of the painted
+// surface takes the film magnified three times more than the object's typical stretch (a plain
+// top-down projection puts every wall there).
+TEST(PaintableObjectsTest, TheFilmIsNotSmearedDownTheSides) {
+    for (const auto& s : paintableShapes()) {
+        std::vector<std::pair<float, float>> stretchAndArea;
+        float total = 0.0f;
+        for (int sub : s.paintedSubMeshes()) {
+            const auto& t = s.mesh.subMeshes[static_cast<std::size_t>(sub)];
+            for (std::size_t i = 0; i + 2 < t.size(); i += 3) {
+                const glm::vec3 a = s.mesh.positions[t[i]], b = s.mesh.positions[t[i + 1]], c = s.mesh.positions[t[i + 2]];
+                const float area = glm::length(glm::cross(b - a, c - a)) * 0.5f;
+                if (area < 1e-9f) continue;
+                const glm::vec2 u = s.mesh.uv[t[i]], v = s.mesh.uv[t[i + 1]], w = s.mesh.uv[t[i + 2]];
+                const float film = std::abs((v.x - u.x) * (w.y - u.y) - (v.y - u.y) * (w.x - u.x)) * 0.5f;
+                stretchAndArea.emplace_back(std::sqrt(film / area), area);
+                total += area;
+            }
+        }
+        std::sort(stretchAndArea.begin(), stretchAndArea.end());
+        float seen = 0.0f, median = 0.0f;
+        for (const auto& [stretch, area] : stretchAndArea)
+            if ((seen += area) >= total * 0.5f) {
+                median = stretch;
+                break;
+            }
+        float smeared = 0.0f;
+        for (const auto& [stretch, area] : stretchAndArea)
+            if (stretch < median / 3.0f) smeared += area;
+        EXPECT_LT(smeared / total, 0.05f) << s.id;
     }
 }
 
