@@ -148,6 +148,7 @@ void chat(RectTransform& screen, OrderScreen& out) {
     Button& send = UiKit::button(screen, "Send", "SEND", {164.0f, 120.0f}, SEND_GREEN);
     place(static_cast<RectTransform&>(send.transform()), {1.0f, 0.0f}, {1.0f, 0.0f}, {-32.0f, 40.0f});
     send.gameObject().addComponent<ButtonShowAndHide>();
+    if (auto* caption = send.gameObject().getComponentInChildren<Text>()) caption->setRaycastTarget(false);
     out.sendButton = &send;
 
     auto controller = Resources::load<AnimatorController>("anim/bubbles");

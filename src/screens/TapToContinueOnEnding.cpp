@@ -6,6 +6,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTweens.h"
+#include "economy/LootboxProgress.h"
 #include "screens/ProgressFiller.h"
 
 using namespace engine;
@@ -53,6 +54,10 @@ void TapToContinueOnEnding::continueToTitle(const Finger&) {
 }
 
 void TapToContinueOnEnding::handOverToLootbox() {
+    if (auto* progress = _lootboxCanvas->gameObject().getComponentInChildren<LootboxProgress>(true)) {
+        progress->fillProgress();
+        return;
+    }
     // The lootbox screen's components, its own included, inactive ones too: the bar may be shown later.
     for (Component* c : _lootboxCanvas->gameObject().getComponentsInChildren<Component>(true))
         if (auto* filler = dynamic_cast<ProgressFiller*>(c)) {

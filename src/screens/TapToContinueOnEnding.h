@@ -1,7 +1,8 @@
 #pragma once
 // TapToContinueOnEnding — the ending screen's "tap to continue": the prompt fades in, then one tap
 // slides the ending screen out to the left and the lootbox screen in from the right, and hands
-// over to the lootbox progress (the ProgressFiller among the lootbox screen's children).
+// over to the lootbox progress among the lootbox screen's children (a LootboxProgress, or any
+// ProgressFiller standing in for it).
 //
 // `showTapToContinue` arms it: 0.66 s later the prompt fades in over 0.5 s, and only then is a tap
 // heard — any tap, over the UI or not. One showing takes one tap. After the slide the ending
