@@ -15,7 +15,8 @@
 //   poured %    the same for the step after 60 frames of pouring along a loop
 // Then the read-back of a 1024² RGBA16F dye into floats against a memcpy of the same bytes, and the
 // heap allocations the steps make after the first frame. Run it by hand: it prints a table and
-// never fails. Set LP_NUM_THREADS to see another core count.
+// never fails. Set LP_NUM_THREADS to see another core count, and PROFILE=1 for each target's
+// time in a step (every pass waited for, so the sum is above the step).
 #include "support/AllocationCounter.h"
 
 #include "app/AssetPaths.h"
@@ -41,6 +42,7 @@
 #include <cstring>
 #include <functional>
 #include <map>
+#include <string>
 #include <tuple>
 #include <vector>
 
@@ -143,6 +145,20 @@ void printRow(const Row& row, CopyFloor& floor, long long& allocations) {
     });
     tank.sim->step(FRAME);
     Graphics::observePasses({});
+    if (std::getenv("PROFILE")) {
+        std::map<std::string, double> byName;
+        Graphics::finish();
+        auto last = Clock::now();
+        Graphics::observePasses([&](const engine::RenderTexture& target, const engine::PixelRect&) {
+            Graphics::finish();
+            const auto now = Clock::now();
+            byName[target.name()] += std::chrono::duration<double, std::milli>(now - last).count();
+            last = now;
+        });
+        for (int i = 0; i < 5; ++i) tank.sim->step(FRAME);
+        Graphics::observePasses({});
+        for (const auto& [name, ms] : byName) std::printf("    %-20s %8.2f ms\n", name.c_str(), ms / 5);
+    }
     double floorMs = 0.0;
     for (const auto& [w, h, format] : drawn) floorMs += floor.ms(w, h, format);
 

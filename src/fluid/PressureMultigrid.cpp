@@ -46,8 +46,11 @@ PressureMultigrid::PressureMultigrid(int simResolution, std::shared_ptr<engine::
     while (side > COARSEST_SIDE) {
         side = (side + 1) / 2;
         Level level;
-        level.correction = FluidSimUtility::createDoubleBufferedRenderTexture(side, side, RenderTextureFormat::RHalf,
+        // 32-bit: a first correction is as large as the pressure, and its half-float rounding,
+        // interpolated onto the finer grid, reads there as divergence.
+        level.correction = FluidSimUtility::createDoubleBufferedRenderTexture(side, side, RenderTextureFormat::RFloat,
                                                                              fmt::format("pressure/{}", side));
+        for (const auto& rt : {level.correction->rt0, level.correction->rt1}) rt->setFilterMode(engine::FilterMode::Point);
         level.rhs = FluidSimUtility::createRenderTexture(side, side, RenderTextureFormat::RHalf,
                                                          fmt::format("residual/{}", side), nullptr);
         levels_.push_back(std::move(level));

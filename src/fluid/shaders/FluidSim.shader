@@ -195,17 +195,27 @@ void main() {
 
 @pass PROLONG
 // Multigrid: adds the coarse grid's correction to the pressure, interpolated bilinearly between
-// the coarse texel centres, and runs one Jacobi step of the PRESSURE pass on the sum: one pass
-// where two would each wait for the whole grid. A 1 × 1 black uPressure stands for a zero guess.
+// the coarse texel centres (the edge texel repeats beyond a wall), and runs one Jacobi step of the
+// PRESSURE pass on the sum: one pass where two would each wait for the whole grid. A 1 × 1 black
+// uPressure stands for a zero guess. The correction is 32-bit float, which GLES 3.0 cannot
+// filter, so the interpolation is done here.
 uniform sampler2D uPressure;
 uniform sampler2D uCorrection;
 uniform sampler2D uDivergence;
+float correctionAt(ivec2 fine) {
+    ivec2 last = textureSize(uCorrection, 0) - 1;
+    // Coarse texel i covers fine texels 2i and 2i + 1, so fine texel f sits at coarse f / 2 − ¼.
+    vec2 at = vec2(fine) * 0.5 - 0.25;
+    ivec2 i0 = ivec2(floor(at));
+    vec2 w = at - vec2(i0);
+    ivec2 a = clamp(i0, ivec2(0), last), b = clamp(i0 + 1, ivec2(0), last);
+    float bottom = mix(texelFetch(uCorrection, a, 0).x, texelFetch(uCorrection, ivec2(b.x, a.y), 0).x, w.x);
+    float top = mix(texelFetch(uCorrection, ivec2(a.x, b.y), 0).x, texelFetch(uCorrection, b, 0).x, w.x);
+    return mix(bottom, top, w.y);
+}
 float corrected(ivec2 at, ivec2 last) {
     ivec2 c = clamp(at, ivec2(0), last);
-    // Coarse texel i covers fine texels 2i and 2i + 1, also when the fine side is odd.
-    vec2 coarse = (vec2(c) + 0.5) / (2.0 * vec2(textureSize(uCorrection, 0)));
-    float p = texelFetch(uPressure, min(c, textureSize(uPressure, 0) - 1), 0).x;
-    return p + texture(uCorrection, coarse).x;
+    return texelFetch(uPressure, min(c, textureSize(uPressure, 0) - 1), 0).x + correctionAt(c);
 }
 void main() {
     ivec2 last = textureSize(uDivergence, 0) - 1;
