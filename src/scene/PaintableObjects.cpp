@@ -34,6 +34,8 @@ void registerPaintableObjects(int maskSide) {
         for (const auto& part : shape.parts) {
             auto material = std::make_shared<engine::Material>(shader, part.material);
             material->setColor(part.color);
+            // No texture until the dip: sampled as transparent, so the base colour shows as it is.
+            material->setMainTexture(nullptr);
             engine::Resources::add<engine::Material>("materials/" + part.material, std::move(material));
         }
     }
