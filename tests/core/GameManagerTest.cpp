@@ -104,26 +104,31 @@ TEST_F(GameManagerTest, StepsKeepCountingPastTheLastTurnAndAnEmptyTurnListHasNoS
     EXPECT_EQ(gm.maxSteps(), 0);
 }
 
-TEST_F(GameManagerTest, StateHooksFireOnMatchAtOnceAndOnlyForHooksWithSceneListeners) {
+TEST_F(GameManagerTest, StateHooksFireOncePerChangeAndOnlyForHooksWithSceneListeners) {
     GameManager& gm = make();
-    int match = 0, notMatch = 0;
+    std::vector<std::string> fired;
     engine::GameObject& go = engine::GameObject::create("hooks");
     auto& hooks = go.addComponent<OnGameStateChange>();
     hooks._gameState = GameState::TITLE;
-    hooks._onGameStateMatch.bind([&] { ++match; });
-    hooks._onGameStateNOTMatch.addListener([&] { ++notMatch; }); // run-time listeners do not count
+    hooks._onGameStateMatch.bind([&] { fired.push_back("match"); });
+    hooks._onGameStateNOTMatch.bind([&] { fired.push_back("not"); });
+    // A component whose hooks have run-time listeners only follows nothing.
+    auto& runTimeOnly = engine::GameObject::create("run-time hooks").addComponent<OnGameStateChange>();
+    int runTimeCalls = 0;
+    runTimeOnly._onGameStateNOTMatch.addListener([&] { ++runTimeCalls; });
     const std::size_t before = gm.gameState.subscriberCount();
     app.frame(1 / 60.0);
-    EXPECT_EQ(match, 1) << "the state already matches: the hook fires at subscription";
-    EXPECT_EQ(gm.gameState.subscriberCount(), before + 1);
+    EXPECT_EQ(fired, std::vector<std::string>{"match"}) << "the state already matches: the hook fires at subscription";
+    EXPECT_EQ(gm.gameState.subscriberCount(), before + 2);
 
     auto& changer = go.addComponent<GameStateChanger>();
     changer._newGameState = GameState::ORDER;
     changer.changeGameState();
     changer.changeGameState(); // the same value again: no reaction anywhere
-    EXPECT_EQ(notMatch, 0);
+    gm.gameState.setValue(GameState::RESULTS);
     gm.gameState.setValue(GameState::TITLE);
-    EXPECT_EQ(match, 2);
+    EXPECT_EQ(fired, (std::vector<std::string>{"match", "not", "not", "match"}));
+    EXPECT_EQ(runTimeCalls, 0);
 
     engine::GameObject::destroy(go);
     app.frame(1 / 60.0);

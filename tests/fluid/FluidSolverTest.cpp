@@ -92,6 +92,53 @@ TEST_F(FluidSolver, pressureIterationsRemoveTheDivergenceOfASplat) {
     EXPECT_LT(previous, without * 0.35f);
 }
 
+// The sum of |value| over a field's first two channels.
+float fieldSum(const engine::Texture2D& t) {
+    float sum = 0.0f;
+    for (const Color& c : t.getPixels()) sum += std::abs(c.r) + std::abs(c.g);
+    return sum;
+}
+
+TEST_F(FluidSolver, theVelocityAndThePressureKeepTheirDissipationSharesOfThemselves) {
+    config->vorticity = 0;
+    config->pressureSolver = PressureSolver::JACOBI;
+    config->pressureItertaion = 20;
+    config->splatRadius = 0.2f;
+    const float velocityShare = config->velocityDissipation, pressureShare = config->pressureDissipation;
+    ASSERT_LT(velocityShare, 0.5f) << "the settings' own values, well away from 1";
+    ASSERT_LT(pressureShare, 0.5f);
+
+    // The velocity: one step of 1/60 s after a push, against the same step keeping all of it.
+    const auto velocityAfterOneStep = [this](float dissipation) {
+        config->velocityDissipation = dissipation;
+        FluidSimulation& sim = makeTank();
+        sim.startSimulation();
+        sim.splat(Color::clear(), texelCentre(16, 16), {0.004f, 0.0f});
+        frames(1);
+        const float sum = fieldSum(*readBack(*sim.velocity()->get()));
+        engine::GameObject::destroy(sim.gameObject());
+        frames(1);
+        return sum;
+    };
+    const float kept = velocityAfterOneStep(velocityShare), all = velocityAfterOneStep(1.0f);
+    ASSERT_GT(all, 0.0f);
+    EXPECT_NEAR(kept / all, std::pow(velocityShare, 1.0f / 60.0f), 2e-3f);
+
+    // The pressure: a step with no iterations starts from, and keeps, that share of the last one.
+    FluidSimulation& sim = makeTank();
+    sim.startSimulation();
+    engine::Time::setTimeScale(0.0f); // nothing moves: only the projection runs
+    sim.splat(Color::clear(), texelCentre(16, 16), {0.004f, 0.0f});
+    frames(1);
+    const float solved = fieldSum(*readBack(*sim.pressure()->get()));
+    config->pressureItertaion = 0;
+    frames(1);
+    const float carried = fieldSum(*readBack(*sim.pressure()->get()));
+    engine::Time::setTimeScale(1.0f);
+    ASSERT_GT(solved, 0.0f);
+    EXPECT_NEAR(carried / solved, pressureShare, 2e-3f);
+}
+
 TEST_F(FluidSolver, eachVCycleCutsTheDivergenceAndFarBelowJacobiAtTheSameCost) {
     config->simResolution = config->dyeResolution = 64;
     config->vorticity = 0;

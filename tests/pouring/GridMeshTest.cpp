@@ -53,6 +53,24 @@ TEST_F(GridMeshTest, theDefaultGridSpansThreeUnitsWithNineHundredCells) {
     EXPECT_FLOAT_EQ(grid._halfHeight, 1.5f);
 }
 
+TEST_F(GridMeshTest, aNonSquareGridStretchesFluidSpaceOverEachSideOnItsOwn) {
+    GridMesh& grid = makeGrid(false, false);
+    grid.setCounts(4, 2); // the half sizes stay the default's 1.5: cells of 0.75 along x, 1.5 along z
+    grid.setCellSize(1.0f);
+    grid.createGridMesh();
+    const auto& mesh = *grid.mesh();
+    ASSERT_EQ(mesh.vertexCount(), 32);
+    // Every vertex's (u, v) is its place from the near corner over the grid's width and depth.
+    const glm::vec3 nearCorner(-1.5f, 0.0f, -1.5f);
+    for (int i = 0; i < mesh.vertexCount(); ++i) {
+        const glm::vec3 p = mesh.vertices()[static_cast<std::size_t>(i)] - nearCorner;
+        const glm::vec2 uv = mesh.uv()[static_cast<std::size_t>(i)];
+        ASSERT_NEAR(uv.x, p.x / 4.0f, 1e-6f) << i;
+        ASSERT_NEAR(uv.y, p.z / 2.0f, 1e-6f) << i;
+    }
+    EXPECT_EQ(mesh.uv().back(), glm::vec2(0.75f, 1.0f)) << "the last cell is the fourth along x, the second along z";
+}
+
 TEST_F(GridMeshTest, rebuildingLeavesOneMeshAndOneColliderOnTheNewMesh) {
     GridMesh& grid = makeGrid(true);
     std::weak_ptr<engine::Mesh> first = grid.mesh();

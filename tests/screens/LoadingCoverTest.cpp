@@ -1,6 +1,9 @@
 #include "support/UiFixture.h"
 
+#include "core/GameManager.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Resources.h"
+#include "engine/platform/Prefs.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/routine/RoutineScheduler.h"
@@ -66,6 +69,24 @@ TEST_F(CoverFixture, ASecondCoverRemovesItself) {
     frames();
     EXPECT_EQ(LoadingCover::instance(), cover);
     EXPECT_EQ(GameObject::find(LoadingCover::OBJECT_NAME), &cover->gameObject()) << "the second is gone";
+}
+
+TEST_F(CoverFixture, TheStageAdvanceBehindTheCoverTakesItAwayAtTheNextTitle) {
+    engine::Prefs::use(nullptr);
+    auto manager = std::make_shared<GameManager>();
+    manager->setPaintableObjects({std::make_shared<PaintableObject>(), std::make_shared<PaintableObject>()});
+    engine::Resources::add<GameManager>("GameManager", manager);
+    GameManager& gm = GameManager::Instance();
+    gm.gameState.setValue(GameState::RESULTS);
+
+    LoadingCover::showLoading([&gm] { gm.proceedStage(); }); // as the ending's tap does
+    seconds(0.55 + 0.8);                                     // the fade in, the longest wait
+    EXPECT_EQ(gm.stageNumber, 1);
+    EXPECT_EQ(gm.gameState.value(), GameState::TITLE);
+    seconds(0.55);
+    EXPECT_FALSE(cover->gameObject().activeSelf()) << "the next stage's title is not left behind a black cover";
+    engine::Resources::removeAll<GameManager>();
+    engine::Log::setEnabled(true); // the manager silenced it when it was made
 }
 
 TEST_F(UiFixture, WithoutACoverTheStageStillAdvances) {
