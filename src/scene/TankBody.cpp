@@ -10,6 +10,7 @@
 #include <glm/geometric.hpp>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -129,7 +130,9 @@ void restyleTankBody(engine::GameObject& body, const TankStyle& style) {
 
 void styleTankSurface(engine::Material& surface, const TankStyle& style) {
     const float half = TankRig::TANK_SIZE * 0.5f;
-    surface.setColor("_WaterColor", style.waterColor);
+    // The shader wants the absorption per unit of path, the logarithm taken once here.
+    auto absorb = [](float kept) { return -std::log(std::clamp(kept, 0.001f, 1.0f)); };
+    surface.setVector("_WaterAbsorb", {absorb(style.waterColor.r), absorb(style.waterColor.g), absorb(style.waterColor.b), 0.0f});
     surface.setColor("_DeepColor", style.deepColor);
     surface.setColor("_FloorColor", style.floorColor);
     surface.setColor("_FloorLineColor", style.floorLineColor);

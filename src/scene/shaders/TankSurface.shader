@@ -23,7 +23,7 @@ void main() {
 in vec2 vUv;
 in vec3 vLocal;
 uniform sampler2D _MainTex;   // the dye, premultiplied
-uniform vec4 _WaterColor;     // light kept per unit of path through the water
+uniform vec4 _WaterAbsorb;    // −ln of the light kept per unit of path through the water
 uniform vec4 _DeepColor;      // what the water scatters back over a long path
 uniform vec4 _FloorColor;
 uniform vec4 _FloorLineColor;
@@ -44,7 +44,7 @@ float inner(vec2 p) {
 // Bright threads where light bent by the waves gathers on the floor.
 float caustics(vec2 p, float t) {
     vec2 q = p * 3.2;
-    float c = sin(q.x * 1.7 + t * 0.9 + sin(q.y * 1.3 + t * 0.7)) + sin(q.y * 2.1 - t * 0.8 + sin(q.x * 1.1 - t * 0.6));
+    float c = sin(q.x * 1.7 + t * 0.9 + sin(q.y * 1.3 + t * 0.7)) + sin(q.y * 2.1 - q.x * 0.6 - t * 0.8);
     c = 1.0 - abs(c * 0.5);
     return c * c;
 }
@@ -57,27 +57,21 @@ void main() {
 
     vec3 eye = _CameraPosition - _ObjectToWorld[3].xyz;
     vec3 v = normalize(vLocal - eye);
-    vec2 ripple = vec2(sin(p.x * 7.0 + _Time * 1.3) + 0.7 * sin(p.y * 9.0 - _Time * 1.1),
-                       cos(p.y * 6.0 + _Time * 1.7) + 0.6 * cos((p.x + p.y) * 5.0 - _Time)) * 0.012;
+    vec2 ripple = vec2(sin(p.x * 7.0 + p.y * 2.0 + _Time * 1.3), cos(p.y * 6.0 - p.x * 3.0 + _Time * 1.7)) * 0.015;
     vec3 n = normalize(vec3(ripple.x, 1.0, ripple.y));
     vec3 r = refract(v, n, 1.0 / 1.33);
     float depth = _Shape.z;
-    float down = max(-r.y, 0.05);
+    float run = depth / max(-r.y, 0.05); // the refracted ray's length down to the floor
+    vec2 floorHit = p + r.xz * run;
 
-    // Along the refracted ray to the floor, or to the lining where the ray meets a wall first.
-    float reach = 1.0;
-    if (inner(p + r.xz * (depth / down)) > 0.0) {
-        float lo = 0.0, hi = 1.0;
-        for (int i = 0; i < 6; ++i) {
-            float mid = 0.5 * (lo + hi);
-            if (inner(p + r.xz * (depth / down) * mid) > 0.0) hi = mid; else lo = mid;
-        }
-        reach = lo;
-    }
-    vec2 hit = p + r.xz * (depth / down) * reach;
-    float path = depth * reach / down;
+    // Where the ray meets a wall before the floor, the outline's distance (nearly linear along
+    // the ray) tells how far down: one secant step rather than a search, which a software
+    // rasteriser would run for every pixel of a block.
+    float beyond = inner(floorHit);
+    float reach = beyond > 0.0 ? clamp(edge / (edge - beyond), 0.0, 1.0) : 1.0;
+    vec2 hit = p + r.xz * run * reach;
     vec3 ground;
-    if (reach < 1.0) {
+    if (beyond > 0.0) {
         ground = _LiningColor.rgb * mix(1.0, 0.72, reach);
     } else {
         vec2 cell = abs(fract(hit / _Shape.w) - 0.5);
@@ -85,19 +79,20 @@ void main() {
         float grout = smoothstep(0.5 - 0.04 - w, 0.5 - 0.04, max(cell.x, cell.y));
         ground = mix(_FloorColor.rgb, _FloorLineColor.rgb, grout);
         ground *= 0.86 + 0.22 * caustics(hit, _Time);
-        ground *= mix(0.62, 1.0, smoothstep(0.0, 0.4, -inner(hit))); // the corners and the walls' foot are darker
+        ground *= mix(0.62, 1.0, smoothstep(0.0, 0.4, -beyond)); // the corners and the walls' foot are darker
     }
-    vec3 kept = pow(clamp(_WaterColor.rgb, 0.001, 1.0), vec3(path));
+    vec3 kept = exp(-_WaterAbsorb.rgb * (run * reach));
     vec3 water = ground * kept + _DeepColor.rgb * (1.0 - kept);
 
     vec4 dye = texture(_MainTex, vUv);
     float cover = clamp(dye.a, 0.0, 1.0);
-    vec3 l = normalize(_LightDirection);
+    vec3 l = _LightDirection; // unit length, from the renderer
     vec3 film = dye.rgb * (0.86 + 0.14 * max(dot(n, l), 0.0));
     vec3 colour = film + water * (1.0 - cover);
 
-    float facing = max(dot(-v, n), 0.0);
-    float fresnel = 0.02 + 0.98 * pow(1.0 - facing, 5.0);
+    float grazing = 1.0 - max(dot(-v, n), 0.0);
+    float grazing2 = grazing * grazing;
+    float fresnel = 0.02 + 0.98 * grazing2 * grazing2 * grazing;
     colour = mix(colour, _SkyColor.rgb, fresnel * 0.7);
     vec3 h = normalize(l - v);
     colour += _LightColor.rgb * pow(max(dot(n, h), 0.0), 140.0) * 0.45;
