@@ -23,7 +23,7 @@
 namespace engine {
 
 struct JsonLimits {
-    std::size_t maxBytes = 4 * 1024 * 1024; // the stage list of a shipped game is tens of kilobytes
+    std::size_t maxBytes = 4 * 1024 * 1024; // thirty stages take about 100 KiB; a settings file 1 KiB
     int maxDepth = 64;                      // objects and lists inside one another; the deepest file has 6
 };
 
