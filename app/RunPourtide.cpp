@@ -13,10 +13,12 @@
 #include "engine/platform/Prefs.h"
 #include "engine/platform/PrefsStore.h"
 #include "engine/platform/Settings.h"
+#include "engine/platform/UrlOpener.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Shader.h"
 #include "engine/render/Texture2D.h"
 #include "engine/render/WindowScreenshot.h"
+#include "engine/window/SystemUrlOpener.h"
 #include "engine/window/Window.h"
 #include "engine/sdk/DesktopSdks.h"
 #include "engine/ui/Font.h"
@@ -150,6 +152,8 @@ int runPourtide(const CommandLine& options) {
         identity.dataDir = dataDir; // where a machine without a machine id keeps its own
         engine::DeviceIdentity::setSources(std::move(identity));
         engine::installDesktopSdks(settings, dataDir); // after the UI: it adds the advert screen
+        // A headless run (tests, CI, screenshots) never starts a browser.
+        engine::UrlOpener::setHandler(options.headless ? engine::UrlOpener::Handler{} : engine::openUrlWithSystem);
 
         long long frame = 0;
         SceneContext context;

@@ -8,6 +8,7 @@
 #include "scene/PaintableObjects.h"
 #include "scene/SkyColors.h"
 #include "scene/StageLoader.h"
+#include "scene/VideoListContent.h"
 
 namespace {
 
@@ -28,7 +29,7 @@ bool loadPaintableObjects(const std::filesystem::path& stagesFile, std::string& 
 bool loadGameContent(const std::filesystem::path& assetsDir, std::string& error) {
     if (!(registerStages(assetsDir / "stages.json", error) && registerFluidConfig((assetsDir / "fluid.json").string(), error) &&
           loadPaintableObjects(assetsDir / "stages.json", error) && registerSkyColors(assetsDir / "skies.json", error) &&
-          registerAnimations(assetsDir / "anim", error)))
+          registerAnimations(assetsDir / "anim", error) && registerVideoList(assetsDir / "videolist.json", error)))
         return false;
     CustomerPortraits::registerAll();
     return true;
