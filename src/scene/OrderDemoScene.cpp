@@ -115,8 +115,9 @@ private:
         Input::handlePointerEvent({PointerEvent::Kind::Up, 0, point});
     }
     Routine tapSendWhenReady() {
+        // Popped in and taking taps (it takes them from the start, at scale 0, until it pops).
         Image* face = order.sendButton->gameObject().getComponent<Image>();
-        auto ready = [face] { return face->raycastTarget(); };
+        auto ready = [face] { return face->raycastTarget() && face->transform().localScale().x == 1.0f; };
         co_await waitUntil(ready);
         co_await waitSeconds(0.6); // a player reads the order first
         co_await tapAt(RectSpace::screenBounds(static_cast<RectTransform&>(order.sendButton->transform())).center());

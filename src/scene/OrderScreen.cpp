@@ -22,6 +22,9 @@
 #include "screens/ShowPhoneFromSide.h"
 #include "screens/StageNumberSetter.h"
 
+#include <algorithm>
+#include <cmath>
+
 using namespace engine;
 
 namespace {
@@ -39,6 +42,7 @@ constexpr glm::vec2 PHONE_SIZE{900.0f, 1440.0f};
 constexpr glm::vec2 SCREEN_SIZE{836.0f, 1376.0f};
 constexpr float SHOWN_Y = 60.0f;
 constexpr float BUBBLE_TEXT_WIDTH = 520.0f;
+constexpr float MIN_BUBBLE_TEXT_WIDTH = 200.0f; // room for the "Delivered" line
 constexpr float BUBBLE_PADDING = 34.0f;
 constexpr float CHAT_TEXT = 44.0f;
 constexpr const char* ANSWER = "On it! Your order is in good hands.";
@@ -69,9 +73,12 @@ Text& bubble(Transform& chat, const char* name, bool ours, float top, const Colo
 float fit(Text& text, float top) {
     auto& body = static_cast<RectTransform&>(*text.transform().parent());
     const bool ours = body.anchorMin().x > 0.5f;
+    // A short line gets a bubble its own width; a long one wraps at the widest a bubble goes.
+    const float width = std::min(std::ceil(text.preferredWidth()) + 4.0f, BUBBLE_TEXT_WIDTH);
+    text.rectTransform().setSizeDelta({width, 100.0f});
     const float height = std::max(text.preferredHeight(), CHAT_TEXT * 1.2f);
-    body.setSizeDelta({BUBBLE_TEXT_WIDTH + 2 * BUBBLE_PADDING, height + 2 * BUBBLE_PADDING - 8.0f});
-    text.rectTransform().setSizeDelta({BUBBLE_TEXT_WIDTH, height});
+    body.setSizeDelta({std::max(width, MIN_BUBBLE_TEXT_WIDTH) + 2 * BUBBLE_PADDING, height + 2 * BUBBLE_PADDING - 8.0f});
+    text.rectTransform().setSizeDelta({width, height});
     place(body, {ours ? 1.0f : 0.0f, 1.0f}, {ours ? 1.0f : 0.0f, 1.0f}, {ours ? -40.0f : 40.0f, -top});
     return top + body.sizeDelta().y + 28.0f;
 }
@@ -133,17 +140,24 @@ void chat(RectTransform& screen, OrderScreen& out) {
     typing.transform().setLocalScale(glm::vec3(0.0f));
     Text& dots = UiKit::label(typing.transform(), "• • •", 44.0f, SOFT_INK, {150.0f, 80.0f}, true);
     dots.gameObject().setName("Dots");
+    dots.setRaycastTarget(false);
 
     // The reply field with the answer's draft, and the send button.
     Image& field = UiKit::panel(screen, "ReplyField", {620.0f, 120.0f}, Color::white(), 60);
     field.addUnderlay({nullptr, SHADOW, {0.0f, -4.0f}, 2.0f});
     field.setRaycastTarget(false);
     place(field.rectTransform(), {0.0f, 0.0f}, {0.0f, 0.0f}, {32.0f, 40.0f});
+    Text& placeholder = UiKit::label(field.transform(), "Message", 36.0f, Color(0.62f, 0.63f, 0.70f, 1.0f), {560.0f, 100.0f},
+                                     false, TextAnchor::MiddleLeft);
+    placeholder.gameObject().setName("Placeholder");
+    placeholder.setRaycastTarget(false);
+    place(placeholder.rectTransform(), {0.0f, 0.5f}, {0.0f, 0.5f}, {34.0f, 0.0f});
     Text& draft = UiKit::label(field.transform(), ANSWER, 36.0f, INK, {560.0f, 100.0f},
                                false, TextAnchor::MiddleLeft);
     draft.gameObject().setName("Draft");
     place(draft.rectTransform(), {0.0f, 0.5f}, {0.0f, 0.5f}, {34.0f, 0.0f});
     draft.setAlpha(0.0f);
+    draft.setRaycastTarget(false);
 
     Button& send = UiKit::button(screen, "Send", "SEND", {164.0f, 120.0f}, SEND_GREEN);
     place(static_cast<RectTransform&>(send.transform()), {1.0f, 0.0f}, {1.0f, 0.0f}, {-32.0f, 40.0f});
@@ -162,7 +176,11 @@ void chat(RectTransform& screen, OrderScreen& out) {
     animator.setEventReceiver("showAnswer", [bubbles] { bubbles->showAnswer(); });
     animator.setEventReceiver("enableSendButton", [bubbles] { bubbles->enableSendButton(); });
     animator.setEventReceiver("onSendComplete", [bubbles] { bubbles->onSendComplete(); });
-    send.onClick().addListener([bubbles] { bubbles->keepMessagesShown(); });
+    ButtonShowAndHide* sendPop = send.gameObject().getComponent<ButtonShowAndHide>();
+    send.onClick().addListener([bubbles, sendPop] {
+        sendPop->hideButton(); // one answer per order
+        bubbles->keepMessagesShown();
+    });
 }
 
 void orderTutorial(RectTransform& screen, OrderScreen& out) {
