@@ -5,15 +5,14 @@
 // pays a durable commit (WAL, synchronous=FULL). Before writes were kept, a locked one waited two
 // seconds on the main thread.
 #include "engine/platform/PrefsStore.h"
+#include "tests/support/DatabaseLock.h"
 
 #include <benchmark/benchmark.h>
-#include <sqlite3.h>
 
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
-#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -25,41 +24,6 @@ std::filesystem::path freshFile(const char* name) {
     for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(file.string() + suffix);
     return file;
 }
-
-// A child process holding the write lock of `file` for its life.
-class LockHolder {
-public:
-    explicit LockHolder(const std::filesystem::path& file) {
-        int ready[2], go[2];
-        if (pipe(ready) != 0 || pipe(go) != 0) std::abort();
-        child_ = fork();
-        if (child_ == 0) {
-            sqlite3* db = nullptr;
-            char byte = 1;
-            if (sqlite3_open(file.c_str(), &db) != SQLITE_OK ||
-                sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK ||
-                write(ready[1], &byte, 1) != 1 || read(go[0], &byte, 1) != 1)
-                _exit(1);
-            _exit(0);
-        }
-        close(ready[1]);
-        close(go[0]);
-        go_ = go[1];
-        char byte = 0;
-        if (read(ready[0], &byte, 1) != 1) std::abort();
-        close(ready[0]);
-    }
-    ~LockHolder() {
-        const char byte = 1;
-        (void)!write(go_, &byte, 1);
-        close(go_);
-        waitpid(child_, nullptr, 0);
-    }
-
-private:
-    pid_t child_ = -1;
-    int go_ = -1;
-};
 
 void BM_SetWithTheDatabaseFree(benchmark::State& state) {
     const auto file = freshFile("free.sqlite");
@@ -78,7 +42,7 @@ void setWhileLocked(benchmark::State& state, std::chrono::milliseconds writeWait
     {
         engine::PrefsStore store(file, writeWait);
         store.setInt("coins", 0);
-        LockHolder lock(file);
+        DatabaseLock lock(file);
         int value = 0;
         for (auto _ : state) store.setInt("coins", ++value);
         state.counters["unsaved"] = static_cast<double>(store.unsavedCount());

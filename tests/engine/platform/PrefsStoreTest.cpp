@@ -2,6 +2,7 @@
 #include "engine/platform/PrefsStore.h"
 
 #include "engine/core/Log.h"
+#include "support/DatabaseLock.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -248,50 +249,6 @@ TEST(Prefs, GoesToTheBoundStoreOrAFreshStoreInMemory) {
 
 namespace {
 
-// A second process holding the database's write lock until `release`.
-class LockHolder {
-public:
-    explicit LockHolder(const std::filesystem::path& file) {
-        int ready[2], go[2];
-        if (pipe(ready) != 0 || pipe(go) != 0) std::abort();
-        child_ = fork();
-        if (child_ < 0) std::abort();
-        if (child_ == 0) {
-            sqlite3* db = nullptr;
-            char byte = 1;
-            const bool locked = sqlite3_open(file.c_str(), &db) == SQLITE_OK &&
-                                sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_OK;
-            if (!locked || write(ready[1], &byte, 1) != 1 || read(go[0], &byte, 1) != 1) _exit(1);
-            sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
-            sqlite3_close(db);
-            _exit(0);
-        }
-        close(ready[1]);
-        close(go[0]);
-        release_ = go[1];
-        char byte = 0;
-        locked_ = read(ready[0], &byte, 1) == 1;
-        close(ready[0]);
-    }
-    ~LockHolder() { release(); }
-
-    bool locked() const { return locked_; }
-    void release() {
-        if (release_ < 0) return;
-        const char byte = 1;
-        (void)!write(release_, &byte, 1);
-        close(release_);
-        release_ = -1;
-        int status = 0;
-        waitpid(child_, &status, 0);
-    }
-
-private:
-    pid_t child_ = -1;
-    int release_ = -1;
-    bool locked_ = false;
-};
-
 // Makes a folder unwritable, even for root (where permissions alone do not stop it): the
 // immutable flag. `works()` is false where neither can be had.
 class ReadOnlyFolder {
@@ -337,7 +294,7 @@ private:
 TEST_F(PrefsStoreFile, AWriteAnotherProcessHoldsLockedIsKeptAndLandsOnceTheLockGoes) {
     PrefsStore store(file);
     store.setInt("coins", 1);
-    LockHolder lock(file);
+    DatabaseLock lock(file);
     ASSERT_TRUE(lock.locked());
     engine::Log::setEnabled(false); // as in the game: the warning does not depend on the log
     testing::internal::CaptureStderr();
@@ -365,7 +322,7 @@ TEST_F(PrefsStoreFile, AWriteAnotherProcessHoldsLockedIsKeptAndLandsOnceTheLockG
 TEST_F(PrefsStoreFile, AtCloseUnsavedWritesGoOnceMoreAndWhatIsLostIsSaidOnStderr) {
     {
         auto store = std::make_unique<PrefsStore>(file);
-        LockHolder lock(file);
+        DatabaseLock lock(file);
         ASSERT_TRUE(lock.locked());
         testing::internal::CaptureStderr();
         store->setInt("stage", 7);
@@ -375,7 +332,7 @@ TEST_F(PrefsStoreFile, AtCloseUnsavedWritesGoOnceMoreAndWhatIsLostIsSaidOnStderr
         EXPECT_EQ(PrefsStore(file).getInt("stage"), 7);
     }
     auto store = std::make_unique<PrefsStore>(file);
-    LockHolder lock(file);
+    DatabaseLock lock(file);
     ASSERT_TRUE(lock.locked());
     testing::internal::CaptureStderr();
     store->setInt("stage", 8);
