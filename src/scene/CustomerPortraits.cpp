@@ -102,17 +102,24 @@ float cut(float a, float b) { return std::max(a, -b); }
 
 // ---- the picture ----
 
+// Faces are drawn a little smaller and lower than the picture, so hair and hats keep clear of its top.
+constexpr float FACE_SCALE = 0.9f;
+constexpr glm::vec2 FACE_OFFSET{0.0f, -0.07f};
+
 class Picture {
 public:
-    explicit Picture(int size) : size_(size), pixels_(static_cast<std::size_t>(size * size), Color::clear()) {}
+    // `scale` and `offset` place the shapes' −1..1 square in the picture's.
+    explicit Picture(int size, float scale = FACE_SCALE, glm::vec2 offset = FACE_OFFSET)
+        : size_(size), scale_(scale), offset_(offset), pixels_(static_cast<std::size_t>(size * size), Color::clear()) {}
 
     // Lays `color` over every pixel inside `shape`, with an anti-aliased edge.
     void fill(const std::function<float(glm::vec2)>& shape, const Color& color) {
         const float half = static_cast<float>(size_) * 0.5f;
-        const float pixel = 1.0f / half;
+        const float pixel = 1.0f / (half * scale_);
         for (int y = 0; y < size_; ++y)
             for (int x = 0; x < size_; ++x) {
-                const glm::vec2 p((static_cast<float>(x) + 0.5f - half) / half, (static_cast<float>(y) + 0.5f - half) / half);
+                const glm::vec2 picture((static_cast<float>(x) + 0.5f - half) / half, (static_cast<float>(y) + 0.5f - half) / half);
+                const glm::vec2 p = (picture - offset_) / scale_;
                 const float coverage = std::clamp(0.5f - shape(p) / pixel, 0.0f, 1.0f) * color.a;
                 if (coverage <= 0.0f) continue;
                 Color& at = pixels_[static_cast<std::size_t>(y * size_ + x)];
@@ -121,6 +128,16 @@ public:
                     return (top * coverage + base * at.a * (1.0f - coverage)) / a;
                 };
                 at = {mix(color.r, at.r), mix(color.g, at.g), mix(color.b, at.b), a};
+            }
+    }
+
+    // Clears everything outside the picture's inscribed circle: portraits sit in round frames.
+    void roundOff() {
+        const float half = static_cast<float>(size_) * 0.5f;
+        for (int y = 0; y < size_; ++y)
+            for (int x = 0; x < size_; ++x) {
+                const glm::vec2 p(static_cast<float>(x) + 0.5f - half, static_cast<float>(y) + 0.5f - half);
+                pixels_[static_cast<std::size_t>(y * size_ + x)].a *= std::clamp(half - glm::length(p), 0.0f, 1.0f);
             }
     }
 
@@ -133,6 +150,8 @@ public:
 
 private:
     int size_;
+    float scale_;
+    glm::vec2 offset_;
     std::vector<Color> pixels_;
 };
 
@@ -321,6 +340,7 @@ std::shared_ptr<engine::Texture2D> draw(const Look& look) {
     hairFront(pic, look);
     face(pic, look);
     extra(pic, look);
+    pic.roundOff();
     return pic.toTexture(std::string("customers/") + look.id);
 }
 
@@ -335,6 +355,35 @@ const std::vector<std::string>& ids() {
         return out;
     }();
     return names;
+}
+
+std::shared_ptr<engine::Texture2D> crown() {
+    static std::weak_ptr<engine::Texture2D> made;
+    if (auto existing = made.lock()) return existing;
+    // Drawn straight into picture units: a band, three points with a ball on each, a jewel.
+    Picture pic(CROWN_SIZE, 1.0f, glm::vec2(0.0f));
+    const Color gold = rgb(255, 196, 40), deep = rgb(230, 150, 20), jewel = rgb(240, 70, 90);
+    pic.fill([](glm::vec2 p) {
+        float d = box(p, {0.0f, -0.45f}, {0.78f, 0.20f}, 0.06f);
+        for (const float x : {-0.62f, 0.0f, 0.62f}) {
+            const glm::vec2 tip{x, 0.55f};
+            const float side = x == 0.0f ? 0.34f : 0.30f;
+            // A triangle from the band up to its tip, as the meeting of three half-planes.
+            const glm::vec2 a{x - side, -0.30f}, b{x + side, -0.30f};
+            const auto edge = [&](glm::vec2 from, glm::vec2 to) {
+                const glm::vec2 n = glm::normalize(glm::vec2(from.y - to.y, to.x - from.x)); // outward
+                return glm::dot(p - from, n);
+            };
+            d = unite(d, std::max({edge(a, tip), edge(tip, b), a.y - p.y}));
+            d = unite(d, circle(p, tip + glm::vec2(0.0f, 0.08f), 0.13f));
+        }
+        return d;
+    }, gold);
+    pic.fill([](glm::vec2 p) { return box(p, {0.0f, -0.55f}, {0.78f, 0.10f}, 0.05f); }, deep);
+    pic.fill([](glm::vec2 p) { return circle(p, {0.0f, -0.40f}, 0.11f); }, jewel);
+    auto texture = pic.toTexture("crown");
+    made = texture;
+    return texture;
 }
 
 void registerAll() {

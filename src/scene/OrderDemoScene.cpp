@@ -16,6 +16,7 @@
 #include "engine/ui/UiKit.h"
 #include "engine/ui/UiSprites.h"
 #include "engine/ui/UiTweens.h"
+#include "painting/PaintableObjectLoader.h"
 #include "scene/EndingScreen.h"
 #include "scene/OrderScreen.h"
 #include "screens/MessageBubbleAnimation.h"
@@ -136,7 +137,12 @@ private:
 
 void buildOrderDemoScene(SceneContext& context) {
     context.screenshot = saveWindowScreenshot;
-    GameManager::Instance().gameState.setValue(GameState::ORDER); // the demo plays that state
+    GameManager& manager = GameManager::Instance();
+    const int stage = Settings::global().getInt("demo.stage", manager.stageNumber);
+    manager.stageNumber = ((stage % manager.stageCount()) + manager.stageCount()) % manager.stageCount();
+    // Stands in for the stage set-up, which decides the VIP order before the phone shows it.
+    manager.currentPaintableObject().isVIP = PaintableObjectLoader::isVipStage(manager.stageNumber);
+    manager.gameState.setValue(GameState::ORDER); // the demo plays that state
     RectTransform& canvas = UiKit::canvas("OrderCanvas");
     sky(canvas);
     auto& demo = canvas.gameObject().addComponent<OrderDemo>();

@@ -12,7 +12,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiKit.h"
-#include "engine/ui/UiSprites.h"
+#include "engine/ui/Sprite.h"
+#include "scene/CustomerPortraits.h"
 #include "screens/ButtonShowAndHide.h"
 #include "screens/CustomerNameSetter.h"
 #include "screens/CustomerPictureSetter.h"
@@ -101,12 +102,14 @@ void header(RectTransform& screen, OrderScreen& out) {
 
     Text& name = UiKit::label(bar.transform(), "", 62.0f, INK, {480.0f, 80.0f}, true, TextAnchor::MiddleLeft);
     place(name.rectTransform(), {0.0f, 0.5f}, {0.0f, 0.5f}, {240.0f, 26.0f});
+    // Its pivot on its left edge: the name setter puts that edge the offset after the last letter.
     auto& crownRt = RectTransform::create("Crown", &name.transform());
-    crownRt.setSizeDelta({64.0f, 64.0f});
-    place(crownRt, {0.0f, 0.5f}, {0.0f, 0.5f}, {0.0f, 4.0f});
+    crownRt.setSizeDelta({72.0f, 72.0f});
+    crownRt.setAnchors({0.0f, 0.5f}, {0.0f, 0.5f});
+    crownRt.setPivot({0.0f, 0.5f});
+    crownRt.setAnchoredPosition({0.0f, 6.0f});
     auto& crown = crownRt.gameObject().addComponent<Image>();
-    crown.setSprite(UiSprites::star(64));
-    crown.setColor(Color(1.0f, 0.76f, 0.15f, 1.0f));
+    crown.setSprite(Sprite::fromTexture(CustomerPortraits::crown(), "crown"));
     crown.setRaycastTarget(false);
     out.name = &name.gameObject().addComponent<CustomerNameSetter>(&crownRt);
 
