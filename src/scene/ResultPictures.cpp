@@ -1,6 +1,6 @@
 #include "scene/ResultPictures.h"
 
-#include "engine/ui/UiAtlas.h"
+#include "scene/PaintedPicture.h"
 
 #include <glm/glm.hpp>
 #include <glm/gtc/constants.hpp>
@@ -12,27 +12,6 @@
 using engine::Color;
 
 namespace {
-
-// Paints colour(p) for every pixel centre p, in units of the picture's half size (−1..1, y up).
-std::shared_ptr<engine::Sprite> paint(const char* name, int size, const std::function<Color(glm::vec2, float)>& colour) {
-    engine::UiAtlas::Region r = engine::UiAtlas::allocate(size, size);
-    const float half = static_cast<float>(size) * 0.5f;
-    const float pixel = 1.0f / half; // one pixel in picture units, for anti-aliased edges
-    for (int y = 0; y < size; ++y)
-        for (int x = 0; x < size; ++x) {
-            const glm::vec2 p((static_cast<float>(x) + 0.5f - half) / half, (static_cast<float>(y) + 0.5f - half) / half);
-            r.page->setPixel(r.x + x, r.y + y, colour(p, pixel));
-        }
-    r.page->apply(r.x, r.y, size, size);
-    auto sprite = std::make_shared<engine::Sprite>();
-    sprite->name = name;
-    sprite->texture = r.page;
-    sprite->pixelRect = r.pixelRect();
-    return sprite;
-}
-
-// Coverage of a shape whose signed distance (negative inside) is d, over one pixel.
-float cover(float d, float pixel) { return std::clamp(0.5f - d / pixel, 0.0f, 1.0f); }
 
 // Signed distance to a five-pointed star of outer radius `r` (inner radius 0.45 r).
 float starDistance(glm::vec2 p, float r) {
@@ -54,11 +33,6 @@ float segmentDistance(glm::vec2 p, glm::vec2 a, glm::vec2 b) {
     return glm::length(p - a - ab * t);
 }
 
-Color over(const Color& base, const Color& top, float alpha) {
-    const Color mixed = engine::lerp(base, top.withAlpha(base.a), alpha);
-    return mixed.withAlpha(base.a);
-}
-
 } // namespace
 
 namespace ResultPictures {
@@ -67,14 +41,14 @@ std::shared_ptr<engine::Sprite> coin(int size) {
     static std::shared_ptr<engine::Sprite> made;
     if (made) return made;
     const Color rim{0.85f, 0.55f, 0.10f, 1.0f}, face{1.0f, 0.80f, 0.22f, 1.0f}, raised{0.95f, 0.66f, 0.12f, 1.0f};
-    made = paint("coin", size, [&](glm::vec2 p, float pixel) {
+    made = paintPicture("coin", size, [&](glm::vec2 p, float pixel) {
         const float r = glm::length(p);
-        Color c = rim.withAlpha(cover(r - 0.96f, pixel));
-        c = over(c, face, cover(r - 0.78f, pixel));
-        c = over(c, raised, cover(starDistance(p + glm::vec2(0.0f, 0.04f), 0.52f), pixel));
+        Color c = rim.withAlpha(pixelCover(r - 0.96f, pixel));
+        c = paintOver(c, face, pixelCover(r - 0.78f, pixel));
+        c = paintOver(c, raised, pixelCover(starDistance(p + glm::vec2(0.0f, 0.04f), 0.52f), pixel));
         // A soft highlight on the upper left, as light from above.
         const float shine = std::clamp(1.0f - glm::length(p - glm::vec2(-0.35f, 0.4f)) / 0.55f, 0.0f, 1.0f);
-        return over(c, Color::white(), 0.35f * shine * shine);
+        return paintOver(c, Color::white(), 0.35f * shine * shine);
     });
     return made;
 }
@@ -82,10 +56,10 @@ std::shared_ptr<engine::Sprite> coin(int size) {
 std::shared_ptr<engine::Sprite> checkMark(int size) {
     static std::shared_ptr<engine::Sprite> made;
     if (made) return made;
-    made = paint("check", size, [](glm::vec2 p, float pixel) {
+    made = paintPicture("check", size, [](glm::vec2 p, float pixel) {
         const glm::vec2 a(-0.55f, 0.02f), b(-0.18f, -0.38f), c(0.58f, 0.45f);
         const float d = std::min(segmentDistance(p, a, b), segmentDistance(p, b, c)) - 0.14f;
-        return Color::white().withAlpha(cover(d, pixel));
+        return Color::white().withAlpha(pixelCover(d, pixel));
     });
     return made;
 }

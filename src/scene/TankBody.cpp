@@ -119,13 +119,15 @@ engine::GameObject& buildTankBody(const TankStyle& style, engine::Transform* par
 
 void restyleTankBody(engine::GameObject& body, const TankStyle& style) {
     if (auto* filter = body.getComponent<engine::MeshFilter>()) filter->setMesh(tankBodyMesh(style).toMesh("Tank " + style.name));
-    auto* renderer = body.getComponent<engine::MeshRenderer>();
-    if (!renderer) return;
+    if (auto* renderer = body.getComponent<engine::MeshRenderer>()) renderer->setSharedMaterials(tankBodyMaterials(style));
+}
+
+std::vector<std::shared_ptr<engine::Material>> tankBodyMaterials(const TankStyle& style) {
     std::vector<std::shared_ptr<engine::Material>> materials(TANK_PART_COUNT);
     materials[TANK_OUTER_WALL] = wallMaterial("TankWall", style.wallColor, style.patternColor, style.pattern, style.patternScale);
     materials[TANK_RIM] = wallMaterial("TankRim", style.rimColor, style.rimColor, TankPattern::Plain, 1.0f);
     materials[TANK_LINING] = wallMaterial("TankLining", style.liningColor, style.liningColor, TankPattern::Plain, 1.0f);
-    renderer->setSharedMaterials(std::move(materials));
+    return materials;
 }
 
 void styleTankSurface(engine::Material& surface, const TankStyle& style) {

@@ -10,6 +10,9 @@
 #include "engine/render/MeshShapes.h"
 #include "scene/TankStyle.h"
 
+#include <memory>
+#include <vector>
+
 namespace engine {
 class GameObject;
 class Material;
@@ -25,5 +28,7 @@ engine::MeshData tankBodyMesh(const TankStyle& style);
 engine::GameObject& buildTankBody(const TankStyle& style, engine::Transform* parent = nullptr);
 // Gives an existing body the style's mesh and materials (the shop changing tanks).
 void restyleTankBody(engine::GameObject& body, const TankStyle& style);
+// The body's materials, one per TankBodyPart.
+std::vector<std::shared_ptr<engine::Material>> tankBodyMaterials(const TankStyle& style);
 // Sets the "Pourtide/TankSurface" values the style decides on the liquid's material.
 void styleTankSurface(engine::Material& surface, const TankStyle& style);
