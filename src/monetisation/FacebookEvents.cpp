@@ -37,6 +37,11 @@ void FacebookEvents::send(const PendingEvent& event) {
     engine::AppEvents::instance().logAppEvent(event.name, event.valueToSum, event.parameters);
 }
 
+void FacebookEvents::sendOrKeep(PendingEvent event) {
+    if (_sdkState == SdkState::Up) send(event);
+    else _pending.push_back(std::move(event));
+}
+
 void FacebookEvents::flushPending(bool sdkUp) {
     auto pending = std::move(_pending);
     _pending.clear();
@@ -61,14 +66,10 @@ void FacebookEvents::LogEvent(const std::string& eventName, int, engine::EventPa
     engine::EventParams& map = parameters ? *parameters : _params;
     map["retention"] = _retention.day();
     map["remote_id"] = _remoteID;
-    PendingEvent event{eventName, std::nullopt, map, true};
-    if (_sdkState == SdkState::Up) send(event);
-    else _pending.push_back(std::move(event));
+    sendOrKeep({eventName, std::nullopt, map, true});
 }
 
 void FacebookEvents::LogPurchaseEvent(const std::string& eventName, double revenue) {
     if (_sdkState == SdkState::Failed) return;
-    PendingEvent event{eventName, static_cast<float>(revenue), {{"fb_currency", std::string("USD")}}, false};
-    if (_sdkState == SdkState::Up) send(event);
-    else _pending.push_back(std::move(event));
+    sendOrKeep({eventName, static_cast<float>(revenue), {{"fb_currency", std::string("USD")}}, false});
 }

@@ -40,6 +40,8 @@ private:
         bool common = true;
     };
     void send(const PendingEvent& event);
+    // Sends at once when the SDK is up, keeps it while it is starting.
+    void sendOrKeep(PendingEvent event);
     // Sends what waited for the SDK, or drops it when the SDK did not start.
     void flushPending(bool sdkUp);
 
