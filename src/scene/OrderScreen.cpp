@@ -177,7 +177,7 @@ void chat(RectTransform& screen, OrderScreen& out) {
     MessageBubbleAnimation* bubbles = out.bubbles;
     animator.setEventReceiver("playMsgSound", [bubbles] { bubbles->playMsgSound(); });
     animator.setEventReceiver("showAnswer", [bubbles] { bubbles->showAnswer(); });
-    animator.setEventReceiver("enableSendButton", [bubbles] { bubbles->enableSendButton(); });
+    // "enableSendButton" is received in orderTutorial(): it also cues the tutorial's pointer.
     animator.setEventReceiver("onSendComplete", [bubbles] { bubbles->onSendComplete(); });
     ButtonShowAndHide* sendPop = send.gameObject().getComponent<ButtonShowAndHide>();
     send.onClick().addListener([bubbles, sendPop] {
@@ -209,6 +209,13 @@ void orderTutorial(RectTransform& screen, OrderScreen& out) {
         if (OrderTutorial* t = handle.get()) t->destrySelf();
     });
     out.tutorial = tutorial;
+    // It points at the send button once that has popped in.
+    Ref<Animator> pointer(animator);
+    MessageBubbleAnimation* bubbles = out.bubbles;
+    bubbles->gameObject().getComponent<Animator>()->setEventReceiver("enableSendButton", [bubbles, pointer] {
+        bubbles->enableSendButton();
+        if (Animator* a = pointer.get()) a->setBool(Animator::stringToHash("Ready"), true);
+    });
 }
 
 } // namespace
