@@ -19,6 +19,7 @@
 #include "painting/PaintableObjectLoader.h"
 #include "scene/EndingScreen.h"
 #include "scene/OrderScreen.h"
+#include "scene/ScreenBackdrop.h"
 #include "screens/MessageBubbleAnimation.h"
 #include "screens/ProgressFiller.h"
 #include "screens/ShowPhoneFromSide.h"
@@ -28,18 +29,6 @@ using namespace engine;
 namespace {
 
 constexpr Color INK{0.17f, 0.16f, 0.24f, 1.0f};
-
-void sky(RectTransform& canvas) {
-    Image& base = UiKit::panel(canvas, "Background", {0, 0}, Color(1.0f, 0.80f, 0.72f, 1.0f), 0);
-    base.rectTransform().stretchToParent();
-    base.setRaycastTarget(false);
-    RectTransform& fadeRt = RectTransform::create("Sky", &canvas);
-    fadeRt.stretchToParent();
-    auto& fade = fadeRt.gameObject().addComponent<Image>();
-    fade.setSprite(UiSprites::verticalFade());
-    fade.setColor(Color(0.50f, 0.58f, 1.0f, 1.0f));
-    fade.setRaycastTarget(false);
-}
 
 // Stands in for the lootbox screen: a box and a bar that fills when the ending hands over.
 class DemoLootbox : public Component, public ProgressFiller {
@@ -144,7 +133,7 @@ void buildOrderDemoScene(SceneContext& context) {
     manager.currentPaintableObject().isVIP = PaintableObjectLoader::isVipStage(manager.stageNumber);
     manager.gameState.setValue(GameState::ORDER); // the demo plays that state
     RectTransform& canvas = UiKit::canvas("OrderCanvas");
-    sky(canvas);
+    addScreenBackdrop(canvas);
     auto& demo = canvas.gameObject().addComponent<OrderDemo>();
     demo.order = OrderScreen::build(canvas);
     demo.headless = context.headless;

@@ -4,13 +4,12 @@
 #include "engine/render/WindowScreenshot.h"
 #include "engine/routine/Routine.h"
 #include "engine/routine/ComponentRoutines.h"
-#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiKit.h"
-#include "engine/ui/UiSprites.h"
 #include "economy/CoinEarned.h"
 #include "painting/Evaluation.h"
 #include "scene/ResultsScreen.h"
+#include "scene/ScreenBackdrop.h"
 
 using namespace engine;
 
@@ -41,24 +40,12 @@ private:
     }
 };
 
-void sky(RectTransform& canvas) {
-    Image& base = UiKit::panel(canvas, "Background", {0, 0}, Color(1.0f, 0.80f, 0.72f, 1.0f), 0);
-    base.rectTransform().stretchToParent();
-    base.setRaycastTarget(false);
-    RectTransform& fadeRt = RectTransform::create("Sky", &canvas);
-    fadeRt.stretchToParent();
-    auto& fade = fadeRt.gameObject().addComponent<Image>();
-    fade.setSprite(UiSprites::verticalFade());
-    fade.setColor(Color(0.50f, 0.58f, 1.0f, 1.0f));
-    fade.setRaycastTarget(false);
-}
-
 } // namespace
 
 void buildResultsDemoScene(SceneContext& context) {
     context.screenshot = saveWindowScreenshot;
     RectTransform& canvas = UiKit::canvas("ResultsCanvas");
-    sky(canvas);
+    addScreenBackdrop(canvas);
     const ResultsScreen screen = ResultsScreen::build(canvas);
     screen.reward->isVip = true;
     screen.bind(canvas.gameObject().addComponent<DemoScorer>()._onEvaluateComplete);
