@@ -27,6 +27,7 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -51,6 +52,14 @@ TEST_F(PourDemo, theRecordedPourPoursEveryTurnThenStirsAndTheBarShowsItsTimes) {
         engine::InputReplay replay(std::move(*script));
         replay.install(app);
         ASSERT_TRUE(loadGameContent(POURTIDE_ASSETS_DIR, error)) << error;
+        // The recording pours the duck's four turns; the demo plays the longest stage, so the
+        // duck is made the only one.
+        auto manager = engine::Resources::load<GameManager>("GameManager");
+        ASSERT_NE(manager, nullptr);
+        const auto& stages = manager->paintableObjects();
+        const auto duck = std::find_if(stages.begin(), stages.end(), [](const auto& s) { return s->name() == "Duck"; });
+        ASSERT_NE(duck, stages.end());
+        manager->setPaintableObjects({*duck});
         auto config = std::make_shared<FluidConfig>();
         config->simResolution = 32;
         config->dyeResolution = 32;
