@@ -159,6 +159,7 @@ int runPourtide(const CommandLine& options) {
         SceneContext context;
         context.headless = options.headless;
         context.dyePicture = dyePicture;
+        context.replaying = replay != nullptr;
         app.addPhaseHandler(engine::FramePhase::Present, [&] { window->present(); });
         // Preferences another process kept locked go again about once a second, not every frame:
         // each attempt may wait a few milliseconds for the lock.

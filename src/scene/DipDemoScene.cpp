@@ -1,40 +1,44 @@
 #include "scene/DipDemoScene.h"
 
 #include "core/GameManager.h"
+#include "economy/CoinEarned.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/render/Camera.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Texture2D.h"
+#include "engine/render/WindowScreenshot.h"
 #include "engine/routine/ComponentRoutines.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiKit.h"
-#include "engine/render/WindowScreenshot.h"
-#include "fluid/FluidSimUtility.h"
-#include "economy/CoinEarned.h"
 #include "painting/ColorFillUIManager.h"
 #include "painting/EvaluateResult.h"
 #include "painting/PaintableObjectLoader.h"
 #include "scene/PaintableRig.h"
 #include "scene/PourHud.h"
+#include "scene/PourRig.h"
 #include "scene/ResultsScreen.h"
 #include "scene/TankRig.h"
 
-#include <fmt/format.h>
 #include <glm/gtc/constants.hpp>
 
 #include <cmath>
 
 namespace {
 
-constexpr float TURN_SECONDS = 1.8f;
+constexpr float ORDER_SECONDS = 1.5f;  // the preview pulses, as while the customer's order is read
+constexpr float TURN_SECONDS = 3.2f;
+constexpr float LIFT_SECONDS = 0.2f;   // between strokes, as a finger lifts and comes down again
 constexpr float STIR_SECONDS = 2.2f;
-constexpr float ORDER_SECONDS = 1.5f; // the preview pulses, as while the customer's order is read
+constexpr float STIR_WAIT = 4.0f;      // a replayed pour: how long to wait for its stir after the last colour
 
-// Runs the stage: pour, stir, dip, results. Each phase is a plain timed step of one routine.
+// Plays one stage through the game's states: the order, the pour (a finger scripted over the
+// tank, a recorded one from --script, or a dye picture), the dip, the results.
 class DipDemoDirector : public engine::Component {
 public:
-    DipDemoDirector(TankRig rig, PourHud hud, PaintableRig object, std::shared_ptr<engine::Texture2D> dyePicture)
-        : rig_(rig), hud_(hud), object_(object), dyePicture_(std::move(dyePicture)) {}
+    DipDemoDirector(TankRig rig, PourHud hud, bool replaying, std::shared_ptr<engine::Texture2D> dyePicture)
+        : rig_(rig), hud_(hud), replaying_(replaying), dyePicture_(std::move(dyePicture)) {}
 
 protected:
     void start() override { engine::startRoutine(*this, play()); }
@@ -42,66 +46,69 @@ protected:
 private:
     engine::Routine play() {
         GameManager& gm = GameManager::Instance();
-        object_.showOrder();
-        co_await engine::waitSeconds(ORDER_SECONDS);
-        object_.hidePreview();
-        hud_.setupForStage();
-        hud_.colorFill->startCalculatingWidth();
-        rig_.simulation->startSimulation();
+        gm.gameState.setValue(GameState::ORDER);
+        // A recording starts with its first frame, as the pour demo recorded it: no time for the order.
+        if (!replaying_) co_await engine::waitSeconds(ORDER_SECONDS);
+        gm.gameState.setValue(GameState::INGAME);
         co_await engine::nextFrame();
 
-        const PaintableObject& stage = gm.currentPaintableObject();
         if (dyePicture_) {
             rig_.simulation->setDefaultTexture(dyePicture_);
             rig_.simulation->resetRenderTextures();
             // A picture stands for the whole pour: every turn gets an equal share of the time.
+            const PaintableObject& stage = gm.currentPaintableObject();
             for (int32_t turn : stage.colorTurns)
                 for (int f = 0; f < 60; ++f) hud_.colorFill->addTimeOnColor(stage.targetColors[static_cast<std::size_t>(turn)].color);
             while (gm.currentStep.value() < gm.maxSteps()) gm.proceedStep();
+        } else if (replaying_) {
+            auto poured = [&gm] { return gm.currentStep.value() >= gm.maxSteps(); };
+            co_await engine::waitUntil(poured);
+            const int stirStep = gm.maxSteps() + 1;
+            for (float t = 0.0f; t < STIR_WAIT && gm.currentStep.value() < stirStep; t += engine::Time::deltaTime())
+                co_await engine::nextFrame();
         } else {
-            while (gm.currentStep.value() < gm.maxSteps()) {
+            // Each lift is the next step: the colour turns, then one stroke that stirs.
+            while (gm.currentStep.value() <= gm.maxSteps()) {
                 const int step = gm.currentStep.value();
-                const engine::Color color = stage.targetColors[static_cast<std::size_t>(stage.colorTurns[static_cast<std::size_t>(step)])].color;
-                for (float t = 0.0f; t < TURN_SECONDS; t += engine::Time::deltaTime()) {
-                    pour(step, t, color);
+                const bool stirring = step == gm.maxSteps();
+                const float seconds = stirring ? STIR_SECONDS : TURN_SECONDS;
+                for (float t = 0.0f; t < seconds; t += engine::Time::deltaTime()) {
+                    finger(t == 0.0f ? engine::PointerEvent::Kind::Down : engine::PointerEvent::Kind::Move,
+                           stirring ? stirPoint(t) : pourPoint(step, t));
                     co_await engine::nextFrame();
                 }
-                gm.proceedStep();
-            }
-            for (float t = 0.0f; t < STIR_SECONDS; t += engine::Time::deltaTime()) {
-                stir(t);
-                co_await engine::nextFrame();
+                finger(engine::PointerEvent::Kind::Up, last_);
+                co_await engine::waitSeconds(LIFT_SECONDS);
             }
         }
-
-        object_.choreography->play();
+        gm.gameState.setValue(GameState::EVLAUATE);
     }
 
-    void pour(int step, float t, const engine::Color& color) {
-        // Each turn swirls outward from its own spot, as a finger circling there would.
-        const float a = t * 6.0f + static_cast<float>(step) * 2.1f;
+    // Each turn swirls outward from its own spot, as a finger circling there would.
+    static glm::vec2 pourPoint(int step, float t) {
+        const float a = t * 5.0f + static_cast<float>(step) * 2.1f;
         const float spot = static_cast<float>(step) * 2.4f;
-        const glm::vec2 centre = glm::vec2(0.5f) + 0.12f * glm::vec2(std::cos(spot), std::sin(spot));
-        const float radius = 0.02f + 0.2f * t / TURN_SECONDS;
-        splat(color, centre + radius * glm::vec2(std::cos(a), std::sin(a)));
-        hud_.colorFill->addTimeOnColor(color);
+        const glm::vec2 centre = glm::vec2(0.5f) + 0.1f * glm::vec2(std::cos(spot), std::sin(spot));
+        const float radius = 0.02f + 0.3f * t / TURN_SECONDS;
+        return centre + radius * glm::vec2(std::cos(a), std::sin(a));
     }
 
-    void stir(float t) {
-        // A figure of eight across the middle of the field, where the object's film lies.
+    // A figure of eight across the middle of the field, where the object's film lies.
+    static glm::vec2 stirPoint(float t) {
         const float a = glm::two_pi<float>() * t / STIR_SECONDS;
-        splat(engine::Color::clear(), glm::vec2(0.5f) + glm::vec2(0.2f * std::sin(a), 0.12f * std::sin(2.0f * a)));
+        return glm::vec2(0.5f) + glm::vec2(0.2f * std::sin(a), 0.12f * std::sin(2.0f * a));
     }
 
-    void splat(const engine::Color& color, glm::vec2 point) {
-        const glm::vec2 velocity = FluidSimUtility::strechtToFullRange(point) - FluidSimUtility::strechtToFullRange(last_);
-        last_ = point;
-        rig_.simulation->splat(color, point, velocity);
+    // The script drives the same path as a mouse: screen points through the real input queue.
+    void finger(engine::PointerEvent::Kind kind, glm::vec2 fluid) {
+        last_ = fluid;
+        const glm::vec3 world((fluid.x - 0.5f) * TankRig::TANK_SIZE, 0.0f, (fluid.y - 0.5f) * TankRig::TANK_SIZE);
+        engine::Input::handlePointerEvent({kind, 0, glm::vec2(rig_.camera->worldToScreenPoint(world))});
     }
 
     TankRig rig_;
     PourHud hud_;
-    PaintableRig object_;
+    bool replaying_;
     std::shared_ptr<engine::Texture2D> dyePicture_;
     glm::vec2 last_{0.5f};
 };
@@ -110,27 +117,31 @@ private:
 
 void buildDipDemoScene(SceneContext& context) {
     context.screenshot = engine::saveWindowScreenshot;
-    GameManager::Instance().currentStep.setValue(0);
+    GameManager& gm = GameManager::Instance();
+    gm.currentStep.setValue(0);
 
-    TankRig rig = buildTankRig();
-    engine::RectTransform& canvas = engine::UiKit::canvas("DipDemoCanvas");
-    PourHud hud = buildPourHud(canvas);
+    TankRig tank = buildTankRig();
+    PourHud hud = buildPourHud(engine::UiKit::canvas("DipDemoCanvas"));
+    PourRig pour = buildPourRig(tank, hud.colorFill);
+    wirePourHooks(pour);
+    bindPourHudToGameState(hud);
     engine::RectTransform& resultsCanvas = engine::UiKit::canvas("ResultsCanvas", 1);
     const ResultsScreen results = ResultsScreen::build(resultsCanvas);
-    auto& evaluator = rig.tank->addComponent<EvaluateResult>();
+    auto& evaluator = tank.tank->addComponent<EvaluateResult>();
     evaluator._colorFillManager = hud.colorFill;
     results.bind(evaluator._onEvaluateComplete);
-    // The pour's displays make way for the results as the scoring starts.
-    engine::GameObject* pourDisplays = &hud.root->gameObject();
+    // The results come up as the scoring starts (the pour's displays leave with RESULTS).
     engine::GameObject* resultDisplays = &resultsCanvas.gameObject();
     resultDisplays->setActive(false);
-    evaluator._onEvaluate.bind([pourDisplays, resultDisplays] {
-        pourDisplays->setActive(false);
+    evaluator._onEvaluate.bind([resultDisplays] {
         resultDisplays->setActive(true);
+        GameManager::Instance().gameState.setValue(GameState::RESULTS);
     });
-    rig.tank->setActive(true); // first: the object finds the solver and the evaluator when it wakes
+    tank.tank->setActive(true); // first: the object finds the solver and the evaluator when it wakes
 
-    PaintableRig object = buildPaintableRig(rig);
+    PaintableRig object = buildPaintableRig(tank);
     object.loader->_coinEarned = results.reward;
-    rig.tank->addComponent<DipDemoDirector>(rig, hud, object, context.dyePicture);
+    wirePaintableHooks(object);
+
+    tank.tank->addComponent<DipDemoDirector>(tank, hud, context.replaying, context.dyePicture);
 }

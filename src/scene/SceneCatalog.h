@@ -13,6 +13,7 @@ namespace engine { class Texture2D; }
 
 struct SceneContext {
     bool headless = false;
+    bool replaying = false; // --script: recorded input drives the fingers
     std::shared_ptr<engine::Texture2D> dyePicture; // --dye: the dip demo dips into this instead of a pour
     // Set by a scene that writes its own picture for --screenshot; returns false with `error` set.
     std::function<bool(const std::string& path, std::string& error)> screenshot;

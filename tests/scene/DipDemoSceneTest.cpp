@@ -1,7 +1,8 @@
 // The dip demo end to end on a small tank: the first stage's object is set up from its record,
-// the scripted pour and stir fill the dye field, the object is dipped and painted with the live
-// dye, scored, pulled back up to its showcase pose, and the result card comes up.
+// a scripted finger pours and stirs through the real input path, the object is dipped and painted
+// with the live dye, scored, pulled back up to its showcase pose, and the results come up.
 #include "core/GameManager.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "fluid/FluidConfig.h"
@@ -52,6 +53,7 @@ TEST_F(DipDemo, PourDipScoreAndShowTheResults) {
     SceneContext context;
     context.headless = true;
     app.loadScene([&] { buildDipDemoScene(context); });
+    engine::Camera::main()->setPixelSize({540.0f, 960.0f}); // the window the fingers and the UI share
     std::vector<Evaluation> results;
     frames();
     engine::GameObject::findWithTag("FluidSim")->getComponent<EvaluateResult>()->_onEvaluateComplete.addListener(
@@ -61,16 +63,18 @@ TEST_F(DipDemo, PourDipScoreAndShowTheResults) {
     ASSERT_NE(engine::GameObject::find("PourHud"), nullptr);
     EXPECT_EQ(object->transform().position(), glm::vec3(0.0f, 4.5f, 5.0f)) << "set up and waiting out of view";
 
-    frames(60 * 14);
+    frames(60 * 18);
     ASSERT_EQ(results.size(), 1u);
-    EXPECT_GT(results[0].fillRatio, 50.0f) << "the pour covers most of the object's film";
+    EXPECT_GT(results[0].fillRatio, 30.0f) << "the fingers' pour covers much of the object's film";
+    for (const auto& [color, ratio] : results[0].colorRatioDict) EXPECT_NEAR(ratio, 1.0f, 0.4f) << "equal turns, equal shares";
     EXPECT_EQ(results[0].colorRatioDict.size(), stage.targetColors.size());
     const auto& materials = object->getComponent<engine::MeshRenderer>()->sharedMaterials();
     const auto dye = engine::GameObject::findWithTag("FluidSim")->getComponent<FluidSimulation>()->capturedRenderTexture();
     EXPECT_EQ(materials[0]->mainTexture(), dye) << "the painted body shows the dye";
     EXPECT_EQ(materials[1]->mainTexture(), nullptr);
     EXPECT_LT(glm::distance(object->transform().position(), stage.position), 1e-3f) << "back up at the showcase";
-    EXPECT_EQ(engine::GameObject::find("PourHud"), nullptr) << "the pour's displays make way for the results";
+    EXPECT_EQ(gm.gameState.value(), GameState::RESULTS);
+    EXPECT_FALSE(engine::GameObject::find("PourHud")->getComponent<engine::Canvas>()->enabled()) << "the pour's displays made way";
     EXPECT_NE(engine::GameObject::find("ResultsCanvas"), nullptr);
     ASSERT_TRUE(context.screenshot);
 }
