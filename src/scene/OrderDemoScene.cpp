@@ -127,7 +127,8 @@ private:
 void buildOrderDemoScene(SceneContext& context) {
     context.screenshot = saveWindowScreenshot;
     GameManager& manager = GameManager::Instance();
-    const int stage = Settings::global().getInt("demo.stage", manager.stageNumber);
+    int stage = Settings::global().getInt("demo.stage", -1);
+    if (stage < 0) stage = manager.stageNumber; // the saved stage
     manager.stageNumber = ((stage % manager.stageCount()) + manager.stageCount()) % manager.stageCount();
     // Stands in for the stage set-up, which decides the VIP order before the phone shows it.
     manager.currentPaintableObject().isVIP = PaintableObjectLoader::isVipStage(manager.stageNumber);

@@ -1,6 +1,7 @@
 // The order screen as wired: the phone comes in, the chat runs from the record's texts, the send
 // button pops in and a tap on it sends the answer and takes the phone away.
 #include "painting/StageUiFixture.h"
+#include "support/TempDir.h"
 
 #include "engine/anim/Animator.h"
 #include "engine/audio/SoundEventPlayer.h"
@@ -16,6 +17,8 @@
 #include "screens/ShowPhoneFromSide.h"
 
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 
 using namespace engine;
 
@@ -70,6 +73,18 @@ TEST_F(OrderScreenWiring, theOrderArrivesAndATapOnSendSendsTheAnswerAndTakesTheP
     EXPECT_EQ(SoundEventPlayer::playCount("Swoop"), 1);
     seconds(0.6);
     EXPECT_EQ(static_cast<RectTransform&>(screen.phone->transform()).anchoredPosition().x, ShowPhoneFromSide::HIDDEN_X);
+}
+
+TEST(AnimationContent, aBadControllerStopsTheLoadNamingItsFileAndField) {
+    TempDir folder;
+    std::ofstream(folder / "good.json") << R"({"clips": {"A": {}}, "states": [{"name": "S", "clip": "A"}]})";
+    std::ofstream(folder / "broken.json") << R"({"clips": {"A": {}}, "states": [{"name": "S", "clip": "Nope"}]})";
+    std::string error;
+    EXPECT_FALSE(registerAnimations(folder.path(), error));
+    EXPECT_NE(error.find("broken.json: states[0].clip: expected the name of a clip"), std::string::npos) << error;
+    std::filesystem::remove(folder / "broken.json");
+    EXPECT_TRUE(registerAnimations(folder.path(), error)) << error;
+    EXPECT_TRUE(Resources::load<AnimatorController>("anim/good"));
 }
 
 } // namespace
