@@ -166,6 +166,13 @@ TEST_F(FluidSolver, eachVCycleCutsTheDivergenceAndFarBelowJacobiAtTheSameCost) {
     const Projection jacobi = projectOnePush(makeTank());
     EXPECT_GE(jacobi.passes, previous.passes);
     EXPECT_GT(jacobi.divergence, 10.0f * previous.divergence);
+
+    // Odd sides all the way down (45, 23, then 12 solved exactly) still take away over 90 % of a
+    // push's divergence (about 0.3 before the step).
+    config->pressureSolver = PressureSolver::MULTIGRID;
+    config->multigridCycles = 2;
+    config->simResolution = 45;
+    EXPECT_LT(projectOnePush(makeTank()).divergence, 0.02f);
 }
 
 TEST_P(FluidSolvers, advectingAUniformDyeNeitherMakesNorDestroysDye) {

@@ -181,14 +181,19 @@ float pressureAt(ivec2 at, ivec2 last) {
 void main() {
     ivec2 last = textureSize(uDivergence, 0) - 1;
     ivec2 first = 2 * ivec2(gl_FragCoord.xy);
+    // The 4 × 4 fine texels around the four children, corners unused: twelve fetches, where the
+    // children's own stencils would take twenty.
+    float p[16];
+    for (int j = 0; j < 4; ++j)
+        for (int i = 0; i < 4; ++i)
+            p[i + 4 * j] = (i == 0 || i == 3) && (j == 0 || j == 3) ? 0.0 : pressureAt(first + ivec2(i - 1, j - 1), last);
     float sum = 0.0;
-    for (int j = 0; j < 2; ++j)
-        for (int i = 0; i < 2; ++i) {
-            ivec2 f = first + ivec2(i, j);
+    for (int j = 1; j <= 2; ++j)
+        for (int i = 1; i <= 2; ++i) {
+            ivec2 f = first + ivec2(i - 1, j - 1);
             if (f.x > last.x || f.y > last.y) continue;
-            float around = pressureAt(f - ivec2(1, 0), last) + pressureAt(f + ivec2(1, 0), last) +
-                           pressureAt(f - ivec2(0, 1), last) + pressureAt(f + ivec2(0, 1), last);
-            sum += texelFetch(uDivergence, f, 0).x - (around - 4.0 * pressureAt(f, last));
+            float around = p[i - 1 + 4 * j] + p[i + 1 + 4 * j] + p[i + 4 * (j - 1)] + p[i + 4 * (j + 1)];
+            sum += texelFetch(uDivergence, f, 0).x - (around - 4.0 * p[i + 4 * j]);
         }
     fragColor = vec4(sum, 0.0, 0.0, 1.0);
 }
