@@ -9,6 +9,7 @@
 #include "fluid/FluidConfig.h"
 #include "fluid/FluidSimUtility.h"
 
+#include <algorithm>
 #include <cmath>
 
 using engine::Graphics;
@@ -60,13 +61,18 @@ const float SPLAT_REACH = std::sqrt(11.0f * std::log(2.0f));
 constexpr int SPLAT_MARGIN_TEXELS = 2;
 
 // The texels of a `side`-texel target that a splat at `centre` (fluid space) of `radius` touches.
+// None for a point that is not a number: the full pass would have spread it over the field.
 engine::PixelRect splatArea(glm::vec2 centre, float radius, int side) {
+    if (!std::isfinite(centre.x) || !std::isfinite(centre.y) || !std::isfinite(radius)) return {};
     const float size = static_cast<float>(side);
     const float reach = radius * SPLAT_REACH * size;
-    const int x0 = static_cast<int>(std::floor(centre.x * size - reach)) - SPLAT_MARGIN_TEXELS;
-    const int y0 = static_cast<int>(std::floor(centre.y * size - reach)) - SPLAT_MARGIN_TEXELS;
-    const int x1 = static_cast<int>(std::ceil(centre.x * size + reach)) + SPLAT_MARGIN_TEXELS;
-    const int y1 = static_cast<int>(std::ceil(centre.y * size + reach)) + SPLAT_MARGIN_TEXELS;
+    const float margin = static_cast<float>(SPLAT_MARGIN_TEXELS);
+    // Clamped to the target as floats first: a point far off the tank must not overflow an int.
+    auto texel = [size](float at) { return static_cast<int>(std::clamp(at, 0.0f, size)); };
+    const int x0 = texel(std::floor(centre.x * size - reach) - margin);
+    const int y0 = texel(std::floor(centre.y * size - reach) - margin);
+    const int x1 = texel(std::ceil(centre.x * size + reach) + margin);
+    const int y1 = texel(std::ceil(centre.y * size + reach) + margin);
     return {x0, y0, x1 - x0, y1 - y0};
 }
 
@@ -102,8 +108,9 @@ void FluidSimulation::setupRenderTextures() {
     if (!_pressure) {
         // A converged pressure is hundreds of times a splat's divergence: in half floats its
         // rounding alone would leave more divergence than the multigrid removes. Jacobi passes
-        // never get there and keep the half floats.
-        const bool multigrid = config.pressureSolver == PressureSolver::MULTIGRID;
+        // never get there and keep the half floats, as does a device without float targets.
+        const bool multigrid = config.pressureSolver == PressureSolver::MULTIGRID &&
+                               engine::RenderTexture::canRender(RenderTextureFormat::RFloat);
         _pressure = FluidSimUtility::createDoubleBufferedRenderTexture(
             simRes, simRes, multigrid ? RenderTextureFormat::RFloat : RenderTextureFormat::RHalf, "pressure");
         if (multigrid)

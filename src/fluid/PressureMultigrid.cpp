@@ -42,20 +42,22 @@ PressureMultigrid::PressureMultigrid(int simResolution, std::shared_ptr<engine::
         passSpectrum = shader->findPass("SPECTRUM");
         passSolve = shader->findPass("SOLVE");
     }
+    // 32-bit where the device has it: a first correction is as large as the pressure, and its
+    // half-float rounding, interpolated onto the finer grid, reads there as divergence.
+    const RenderTextureFormat precise =
+        engine::RenderTexture::canRender(RenderTextureFormat::RFloat) ? RenderTextureFormat::RFloat : RenderTextureFormat::RHalf;
     int side = simResolution;
     while (side > COARSEST_SIDE) {
         side = (side + 1) / 2;
         Level level;
-        // 32-bit: a first correction is as large as the pressure, and its half-float rounding,
-        // interpolated onto the finer grid, reads there as divergence.
-        level.correction = FluidSimUtility::createDoubleBufferedRenderTexture(side, side, RenderTextureFormat::RFloat,
+        level.correction = FluidSimUtility::createDoubleBufferedRenderTexture(side, side, precise,
                                                                              fmt::format("pressure/{}", side));
         for (const auto& rt : {level.correction->rt0, level.correction->rt1}) rt->setFilterMode(engine::FilterMode::Point);
         level.rhs = FluidSimUtility::createRenderTexture(side, side, RenderTextureFormat::RHalf,
                                                          fmt::format("residual/{}", side), nullptr);
         levels_.push_back(std::move(level));
     }
-    spectrum_ = FluidSimUtility::createRenderTexture(side, side, RenderTextureFormat::RFloat, "pressure/spectrum", nullptr);
+    spectrum_ = FluidSimUtility::createRenderTexture(side, side, precise, "pressure/spectrum", nullptr);
     spectrum_->setFilterMode(engine::FilterMode::Point);
 }
 

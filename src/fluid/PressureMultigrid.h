@@ -14,8 +14,8 @@
 // about as much as one on the full grid: the cycle is laid out for few passes (coarse grids start
 // from a zero guess without drawing it; the correction and a smoothing step share a pass).
 //
-// Owns the coarse grids' targets (corrections in RFloat, right-hand sides in R16F), made once;
-// the simulation grid's pressure and divergence are the solver's own.
+// Owns the coarse grids' targets (corrections in RFloat where the device draws it, right-hand
+// sides in R16F), made once; the simulation grid's pressure and divergence are the solver's own.
 #include "fluid/DoubleBufferedRenderTexture.h"
 
 #include "engine/render/Material.h"

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 using engine::Color;
 using testgl::readBack;
 
@@ -102,6 +104,18 @@ TEST_F(FluidSimulationRules, aSplatDrawnOverItsSquareEqualsTheFullTargetSplatTex
         EXPECT_EQ(maxDifference(*readBack(*sim.capturedRenderTexture()), stir ? *dyeBefore : *dye), 0.0f)
             << c.at.x << ", " << c.at.y;
     }
+}
+
+TEST_F(FluidSimulationRules, aSplatFarOffTheTankOrAtNoNumberLeavesTheFieldsAlone) {
+    FluidSimulation& sim = makeTank();
+    sim.startSimulation();
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    for (glm::vec2 at : {glm::vec2(50.0f, 0.5f), glm::vec2(-1e30f, 1e30f), glm::vec2(nan, 0.5f)}) {
+        sim.splat(Color{1, 0, 0, 1}, at, {0.01f, 0.0f});
+        sim.splat(Color::clear(), at, {0.01f, 0.0f});
+    }
+    EXPECT_EQ(maxAbs(*readBack(*sim.capturedRenderTexture())), 0.0f);
+    EXPECT_EQ(fieldMax(*readBack(*sim.velocity()->get())), 0.0f);
 }
 
 TEST_F(FluidSimulationRules, theDyeNeverLeavesTheRangeOfThePouredColours) {

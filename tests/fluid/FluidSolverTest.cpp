@@ -3,6 +3,7 @@
 // the poured colour, the walls hold; all of it with either pressure solver.
 #include "FluidFixture.h"
 #include "engine/render/Graphics.h"
+#include "engine/window/GraphicsDevice.h"
 #include "fluid/FieldMeasures.h"
 
 #include <gtest/gtest.h>
@@ -173,6 +174,19 @@ TEST_F(FluidSolver, eachVCycleCutsTheDivergenceAndFarBelowJacobiAtTheSameCost) {
     config->multigridCycles = 2;
     config->simResolution = 45;
     EXPECT_LT(projectOnePush(makeTank()).divergence, 0.02f);
+}
+
+TEST_F(FluidSolver, withoutFloatTargetsTheMultigridKeepsHalfFloatsAndStillProjects) {
+    config->simResolution = config->dyeResolution = 64;
+    config->vorticity = 0;
+    config->pressureDissipation = 0.0f;
+    config->splatRadius = 0.25f;
+    config->pressureSolver = PressureSolver::MULTIGRID;
+    engine::GraphicsDevice::setFloatReadBack(false); // a GLES 3.0 device without EXT_color_buffer_float
+    FluidSimulation& sim = makeTank();
+    engine::GraphicsDevice::setFloatReadBack(true); // read back as floats again
+    EXPECT_EQ(sim.pressure()->get()->format(), engine::RenderTextureFormat::RHalf);
+    EXPECT_LT(projectOnePush(sim).divergence, 0.03f);
 }
 
 TEST_P(FluidSolvers, advectingAUniformDyeNeitherMakesNorDestroysDye) {

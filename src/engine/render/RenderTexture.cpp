@@ -27,6 +27,10 @@ GLFormat glFormatOf(RenderTextureFormat f) {
 
 } // namespace
 
+bool RenderTexture::canRender(RenderTextureFormat format) {
+    return format != RenderTextureFormat::RFloat || GraphicsDevice::canReadFloatTargets();
+}
+
 RenderTexture::RenderTexture(int width, int height, RenderTextureFormat format, std::string name, bool depthBuffer)
     : Texture(width > 0 ? width : 1, height > 0 ? height : 1, std::move(name)), format_(format), depth_(depthBuffer) {}
 

@@ -20,6 +20,10 @@ enum class RenderTextureFormat { RGBAHalf, RGHalf, RHalf, RGBA8, RFloat };
 
 class RenderTexture : public Texture {
 public:
+    // Whether the current device can draw into `format`: RFloat needs float colour buffers, an
+    // extension on GLES 3.0. A pass into a format it cannot draw draws nothing.
+    static bool canRender(RenderTextureFormat format);
+
     RenderTexture(int width, int height, RenderTextureFormat format, std::string name = {}, bool depthBuffer = false);
     ~RenderTexture() override;
 
