@@ -16,7 +16,7 @@ const std::vector<SceneEntry>& sceneCatalog() {
         {"results-demo", "the result screen scoring one order: stars, checks, fill bar, coins to the wallet", buildResultsDemoScene},
         {"order-demo", "the order on the phone: bubbles, the send tap; --set demo.ending=true adds the ending's prompt and slide", buildOrderDemoScene},
         {"pour-demo", "the pour on the longest stage through the real input path (mouse, or --script)", buildPourDemoScene},
-        {"dip-demo", "the stage's object dipped into a scripted pour (or --dye PNG), scored, with its results", buildDipDemoScene},
+        {"dip-demo", "the stage's object: a scripted finger pours (or --script, --dye PNG), the dip, the score, the results", buildDipDemoScene},
         {"ui-gallery", "the UI's pieces with the loading cover half faded in", buildUiGalleryScene},
     };
     return scenes;
