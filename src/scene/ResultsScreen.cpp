@@ -37,16 +37,6 @@ constexpr Color SHADOW{0.15f, 0.10f, 0.35f, 0.22f};
 constexpr float CARD_WIDTH = 980.0f;
 constexpr float SWATCH = 150.0f;
 
-Image& picture(Transform& parent, const char* name, std::shared_ptr<Sprite> sprite, glm::vec2 size, Color color = Color::white()) {
-    auto& rt = RectTransform::create(name, &parent);
-    rt.setSizeDelta(size);
-    auto& image = rt.gameObject().addComponent<Image>();
-    image.setSprite(std::move(sprite));
-    image.setColor(color);
-    image.setRaycastTarget(false);
-    return image;
-}
-
 // The wallet at the top left: a pill with a coin and the counting amount.
 Text& walletPill(RectTransform& root, RectTransform*& coin) {
     Image& pill = UiKit::panel(root, "Wallet", {340.0f, 112.0f}, Color(1.0f, 1.0f, 1.0f, 0.94f), 56, true);
@@ -54,7 +44,7 @@ Text& walletPill(RectTransform& root, RectTransform*& coin) {
     RectTransform& rt = pill.rectTransform();
     rt.setAnchors({0.0f, 1.0f}, {0.0f, 1.0f});
     rt.setAnchoredPosition({60.0f + 170.0f, -60.0f - 56.0f});
-    coin = &picture(rt, "WalletCoin", ResultPictures::coin(), {96.0f, 96.0f}).rectTransform();
+    coin = &UiKit::picture(rt, "WalletCoin", ResultPictures::coin(), {96.0f, 96.0f}).rectTransform();
     coin->setAnchoredPosition({-114.0f, 0.0f});
     Text& amount = UiKit::label(rt, "0", 56.0f, INK, {210.0f, 100.0f}, true, TextAnchor::MiddleLeft);
     amount.rectTransform().setAnchoredPosition({40.0f, 0.0f});
@@ -68,11 +58,11 @@ Star& star(RectTransform& row, int index, float size, glm::vec2 at, float tilt) 
     slot.setSizeDelta({size, size});
     slot.setAnchoredPosition(at);
     slot.setLocalEulerAngles({0.0f, 0.0f, tilt});
-    Image& unlit = picture(slot, name.c_str(), UiSprites::star(256), {size, size}, Color(1.0f, 1.0f, 1.0f, 0.45f));
+    Image& unlit = UiKit::picture(slot, name.c_str(), UiSprites::star(256), {size, size}, Color(1.0f, 1.0f, 1.0f, 0.45f));
     unlit.addUnderlay({nullptr, SHADOW, {0.0f, -10.0f}, 0.0f});
     auto& sound = unlit.gameObject().addComponent<AudioSource>();
     sound.setClip(SoundBank::clip("Star"));
-    Image& lit = picture(slot, (name + "On").c_str(), UiSprites::star(256), {size, size}, GOLD);
+    Image& lit = UiKit::picture(slot, (name + "On").c_str(), UiSprites::star(256), {size, size}, GOLD);
     lit.addUnderlay({nullptr, Color(0.88f, 0.52f, 0.08f, 1.0f), {0.0f, -12.0f}, 0.0f});
     lit.setEnabled(false);
     Star& s = unlit.gameObject().addComponent<Star>();
@@ -131,7 +121,7 @@ GameObject& colorCheckerTemplate(Transform* parent) {
     badge.setRaycastTarget(false);
     badge.addUnderlay({nullptr, Color::white(), {0.0f, 0.0f}, 6.0f});
     badge.rectTransform().setAnchoredPosition({SWATCH * 0.36f, -SWATCH * 0.36f});
-    picture(badge.transform(), "Check", ResultPictures::checkMark(), {46.0f, 46.0f});
+    UiKit::picture(badge.transform(), "Check", ResultPictures::checkMark(), {46.0f, 46.0f});
     auto& checker = swatch.gameObject().addComponent<ColorChecker>();
     checker._colorImage = &colour;
     checker._checkMark = &badge.gameObject();
@@ -161,7 +151,7 @@ CoinEarned& rewardPill(Transform& card, float y, ParticleSystem*& coins) {
     Image& pill = UiKit::panel(card, "Reward", {380.0f, 130.0f}, Color(1.0f, 0.95f, 0.80f, 1.0f), 65);
     pill.setRaycastTarget(false);
     pill.rectTransform().setAnchoredPosition({CARD_WIDTH * 0.5f - 70.0f - 190.0f, y});
-    RectTransform& coin = picture(pill.transform(), "RewardCoin", ResultPictures::coin(), {104.0f, 104.0f}).rectTransform();
+    RectTransform& coin = UiKit::picture(pill.transform(), "RewardCoin", ResultPictures::coin(), {104.0f, 104.0f}).rectTransform();
     coin.setAnchoredPosition({-122.0f, 0.0f});
     Text& amount = UiKit::label(pill.transform(), "0", 76.0f, Color(0.70f, 0.42f, 0.05f, 1.0f), {220.0f, 120.0f}, true,
                                 TextAnchor::MiddleLeft);

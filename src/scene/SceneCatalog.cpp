@@ -5,6 +5,7 @@
 #include "scene/GameScene.h"
 #include "scene/OrderDemoScene.h"
 #include "scene/ResultsDemoScene.h"
+#include "scene/ShopDemoScene.h"
 #include "scene/PourDemoScene.h"
 #include "scene/UiGalleryScene.h"
 
@@ -18,6 +19,7 @@ const std::vector<SceneEntry>& sceneCatalog() {
         {"pour-demo", "the pour on the longest stage through the real input path (mouse, or --script)", buildPourDemoScene},
         {"dip-demo", "the stage's object: a scripted finger pours (or --script, --dye PNG), the dip, the score, the results", buildDipDemoScene},
         {"ui-gallery", "the UI's pieces with the loading cover half faded in", buildUiGalleryScene},
+        {"shop-demo", "the lootbox screen after a stage (--set demo.lootbox=80 opens the box), then the tank shop", buildShopDemoScene},
     };
     return scenes;
 }

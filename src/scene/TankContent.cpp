@@ -27,6 +27,7 @@ constexpr std::array<const char*, 6> TANK_KEYS = {"TANK_CLASSIC", "TANK_CANDY", 
 // gets a surface of its own outline.
 constexpr float ROUND_SURFACE_FROM = 0.9f;
 constexpr int SURFACE_RINGS = 12;
+constexpr int TANK_PICTURE_PIXELS = 176; // shown at its pixel size in the shop's rows
 constexpr int SURFACE_CORNER_STEPS = 10;
 
 // Dresses the liquid it is poured into in the tank's style when the model is placed.
@@ -173,7 +174,7 @@ std::vector<std::shared_ptr<BarrelData>> buildBarrels() {
         const TankStyle& style = styles[i];
         auto barrel = std::make_shared<BarrelData>(TANK_KEYS[i]);
         barrel->barrelName = style.name;
-        barrel->barrelSprite = tankPicture(style);
+        barrel->barrelSprite = tankPicture(style, TANK_PICTURE_PIXELS);
         barrel->barrelGO = [style](engine::Transform* parent) -> engine::GameObject& {
             engine::GameObject& body = buildTankBody(style, parent);
             body.addComponent<TankLiquidLook>(style);

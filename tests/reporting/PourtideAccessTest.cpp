@@ -4,36 +4,18 @@
 #include "AccessServer.h"
 
 #include "engine/platform/Clock.h"
+#include "support/PourtideProcess.h"
 #include "support/TempDir.h"
 #include "engine/sdk/DesktopSdks.h"
 #include "engine/sdk/EventJournal.h"
 
 #include <gtest/gtest.h>
 
-#include <spawn.h>
-#include <sys/wait.h>
-
 #include <algorithm>
 #include <string>
 #include <vector>
 
-extern char** environ;
-
 namespace {
-
-// Runs the built game (tests run in the build directory) and returns its exit code.
-int runPourtide(const std::vector<std::string>& args) {
-    std::vector<std::string> all = {"./pourtide"};
-    all.insert(all.end(), args.begin(), args.end());
-    std::vector<char*> argv;
-    for (auto& a : all) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    pid_t pid = 0;
-    if (posix_spawn(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0) return -1;
-    int status = 0;
-    if (waitpid(pid, &status, 0) != pid) return -1;
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
 
 TEST(PourtideAccess, TheHeadlessGamePostsOneRecordADayAndLogsLaunchAndTheFirstTry) {
     AccessServer server;

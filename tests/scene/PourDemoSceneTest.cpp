@@ -19,19 +19,16 @@
 #include "scene/PourDemoScene.h"
 #include "scene/TankRig.h"
 #include "support/GLTest.h"
+#include "support/PourtideProcess.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
 
 #include <algorithm>
 #include <fstream>
 #include <sstream>
 
-extern char** environ;
 
 namespace {
 
@@ -97,24 +94,6 @@ TEST_F(PourDemo, theRecordedPourPoursEveryTurnThenStirsAndTheBarShowsItsTimes) {
         ASSERT_NE(stick, nullptr) << "the stick came in";
         EXPECT_LT(std::abs(stick->transform().position().x), TankRig::TANK_SIZE * 0.5f);
     }
-}
-
-// Runs the built game with its error output in `errors`; returns the exit code.
-int runPourtide(std::vector<std::string> args, const std::filesystem::path& errors) {
-    args.insert(args.begin(), "./pourtide");
-    std::vector<char*> argv;
-    for (auto& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 2, errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    pid_t pid = 0;
-    const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    if (spawned != 0) return -1;
-    int status = 0;
-    if (waitpid(pid, &status, 0) != pid) return -1;
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
 TEST(PourDemoCommand, aMalformedScriptIsRefusedBeforeAnythingIsWritten) {

@@ -150,7 +150,9 @@ void Renderer::render(Camera& camera) {
     glDisable(GL_BLEND);
     glDisable(GL_SCISSOR_TEST);
     const Color bg = camera.backgroundColor;
-    glClearColor(bg.r, bg.g, bg.b, 1.0f);
+    // A render texture keeps the background's alpha: it may be laid over other things (a model
+    // previewed on a screen); the window is always opaque.
+    glClearColor(bg.r, bg.g, bg.b, camera.targetTexture() ? bg.a : 1.0f);
     glDepthMask(GL_TRUE);
     glClear((camera.clear == CameraClear::Nothing ? 0 : GL_COLOR_BUFFER_BIT) | GL_DEPTH_BUFFER_BIT);
     drawSky(camera);

@@ -50,6 +50,16 @@ Image& UiKit::panel(Transform& parent, std::string_view name, glm::vec2 size, co
     return image;
 }
 
+Image& UiKit::picture(Transform& parent, std::string_view name, std::shared_ptr<Sprite> sprite, glm::vec2 size, const Color& color) {
+    auto& rt = RectTransform::create(std::string(name), &parent);
+    rt.setSizeDelta(size);
+    auto& image = rt.gameObject().addComponent<Image>();
+    image.setSprite(std::move(sprite));
+    image.setColor(color);
+    image.setRaycastTarget(false);
+    return image;
+}
+
 Text& UiKit::label(Transform& parent, std::string_view text, float size, const Color& color, glm::vec2 box, bool bold,
                    TextAnchor alignment) {
     RectTransform& rt = RectTransform::create(std::string(text.substr(0, 24)), &parent);

@@ -18,6 +18,7 @@
 namespace engine {
 
 class Button;
+struct Sprite;
 class Image;
 class RectTransform;
 class Toggle;
@@ -30,6 +31,9 @@ public:
     // A rounded rectangle; with `shadow` a soft shadow is drawn under it.
     static Image& panel(Transform& parent, std::string_view name, glm::vec2 size, const Color& color, int radius,
                         bool shadow = false);
+    // A picture that ignores touches: `sprite` over `size`, tinted `color`.
+    static Image& picture(Transform& parent, std::string_view name, std::shared_ptr<Sprite> sprite, glm::vec2 size,
+                          const Color& color = Color::white());
     static Text& label(Transform& parent, std::string_view text, float size, const Color& color, glm::vec2 box,
                        bool bold = false, TextAnchor alignment = TextAnchor::MiddleCenter);
     // A rounded button with a bold label, a darker lip under it and a soft shadow; the Button, its
