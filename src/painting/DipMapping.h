@@ -7,13 +7,14 @@
 //
 // The object goes down in its dipping pose onto the film at the middle of the tank. The first
 // point to touch (the lowest painted point) takes the film straight below it; as the object
-// sinks, the film wraps around it and is drawn down its sides, so a point at height h above
-// the lowest one, at distance r from the dip's axis, takes the film that lay r + h from the
-// axis, in its own direction. That is the arc length along a straight-sided object and close to
-// it on round ones: the film is stretched around the object, never smeared down a wall, which a
-// plain top-down projection would do. Film (fluid) space has u along world x and v along world z,
-// as the tank's surface; the whole painted surface is fitted into the disc of radius
-// DIP_FIELD_RADIUS around the field's centre, inside the 0.1–0.9 square the dye reaches.
+// sinks, the film wraps around it and is drawn along its surface, so each painted point takes the
+// film that lay as far from the dip's axis as the film travelled to reach it, in the point's own
+// direction from the axis. The travel is the shorter of r + h (distance from the axis plus height
+// above the first touch: straight from the water up a wall) and a path along the surface from a
+// point already reached. Walls are thus unrolled rather than smeared down, which a plain top-down
+// projection would do, and round objects do not fold over. Film (fluid) space has u along world x
+// and v along world z, as the tank's surface; the whole painted surface is fitted into the disc of
+// radius DIP_FIELD_RADIUS around the field's centre, inside the 0.1–0.9 square the dye reaches.
 #include "engine/render/MeshShapes.h"
 #include "engine/render/Texture2D.h"
 
