@@ -29,11 +29,13 @@ target fuzz_json_file "$reader"
 target fuzz_settings "$root/src/engine/platform/Settings.cpp" "$reader"
 target fuzz_stages "$root/src/scene/StageLoader.cpp" "$root/src/scene/JsonFieldReader.cpp" "$reader"
 target fuzz_fluid "$root/src/fluid/FluidConfig.cpp" "$reader"
+target fuzz_animator "$root/src/engine/anim/AnimatorController.cpp" "$root/src/engine/anim/Animator.cpp" "$reader"
 
 # Seeds: the game's own files, each a good start for the fuzzer's mutations.
-for corpus in json_file settings stages fluid; do mkdir -p "$out/corpus/$corpus"; done
+for corpus in json_file settings stages fluid animator; do mkdir -p "$out/corpus/$corpus"; done
 cp "$root"/assets/*.json "$out/corpus/json_file/"
 cp "$root/assets/settings.json" "$out/corpus/settings/"
 cp "$root/assets/stages.json" "$out/corpus/stages/"
 cp "$root/assets/fluid.json" "$out/corpus/fluid/"
+cp "$root"/assets/anim/*.json "$out/corpus/animator/"
 echo "run e.g.: $out/fuzz_stages -max_total_time=300 $out/corpus/stages"

@@ -68,11 +68,21 @@ public:
     bool ok() const { return error_.empty(); }
     const std::string& error() const { return error_; }
 
+    // Names from the file are quoted in messages; a control character in one (a "\n" in a clip's
+    // name) is written as an escape, so the message stays one line.
     void fail(const std::string& path, const std::string& what) {
-        if (error_.empty()) error_ = fmt::format("{}: {}: {}", source_, path, what);
+        if (!error_.empty()) return;
+        for (const char c : fmt::format("{}: {}: {}", source_, path, what)) {
+            if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) error_ += fmt::format("\\x{:02x}", static_cast<unsigned char>(c));
+            else error_ += c;
+        }
     }
+    // `path` is the object's own path with a trailing dot ("clips.A.tracks[0].", "" for the top).
     const json* get(const json& object, const std::string& path, const char* key, bool required) {
-        if (!object.is_object()) return nullptr;
+        if (!object.is_object()) {
+            if (required) fail(path.empty() ? "(top)" : path.substr(0, path.size() - 1), "expected an object, found " + kindOf(object));
+            return nullptr;
+        }
         const auto it = object.find(key);
         if (it == object.end()) {
             if (required) fail(path + key, "expected a value, found none");

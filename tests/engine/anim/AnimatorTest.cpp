@@ -199,6 +199,10 @@ TEST(AnimatorController, aBadFileNamesTheFileTheFieldAndWhatWasExpected) {
         {R"({"clips": {"A": {}}, "states": [{"name": "S", "clip": "A"}],
              "transitions": [{"from": "any", "to": "S", "conditions": [{"parameter": "Q"}]}]})",
          "t.json: transitions[0].conditions[0].parameter: expected a declared parameter, found \"Q\""},
+        {R"({"clips": {"A": {"tracks": [3]}}, "states": [{"name": "S", "clip": "A"}]})",
+         "t.json: clips.A.tracks[0]: expected an object, found a number"},
+        {R"({"clips": {"A": {}}, "states": [{"name": "S", "clip": "B\nC"}]})",
+         "t.json: states[0].clip: expected the name of a clip, found \"B\\x0aC\""},
         {"{", "t.json: is not valid JSON"},
     };
     for (const Case& c : cases) {
