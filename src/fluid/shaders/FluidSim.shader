@@ -203,31 +203,43 @@ void main() {
 // the coarse texel centres (the edge texel repeats beyond a wall), and runs one Jacobi step of the
 // PRESSURE pass on the sum: one pass where two would each wait for the whole grid. A 1 × 1 black
 // uPressure stands for a zero guess. The correction is 32-bit float, which GLES 3.0 cannot
-// filter, so the interpolation is done here.
+// filter, so the interpolation is done here, for the texel and its four neighbours at once from
+// the 3 × 3 coarse texels around them (nine fetches where five bilinear ones take twenty).
 uniform sampler2D uPressure;
 uniform sampler2D uCorrection;
 uniform sampler2D uDivergence;
-float correctionAt(ivec2 fine) {
-    ivec2 last = textureSize(uCorrection, 0) - 1;
-    // Coarse texel i covers fine texels 2i and 2i + 1, so fine texel f sits at coarse f / 2 − ¼.
-    vec2 at = vec2(fine) * 0.5 - 0.25;
-    ivec2 i0 = ivec2(floor(at));
-    vec2 w = at - vec2(i0);
-    ivec2 a = clamp(i0, ivec2(0), last), b = clamp(i0 + 1, ivec2(0), last);
-    float bottom = mix(texelFetch(uCorrection, a, 0).x, texelFetch(uCorrection, ivec2(b.x, a.y), 0).x, w.x);
-    float top = mix(texelFetch(uCorrection, ivec2(a.x, b.y), 0).x, texelFetch(uCorrection, b, 0).x, w.x);
-    return mix(bottom, top, w.y);
+// Coarse texel i covers fine texels 2i and 2i + 1, so fine texel f sits at coarse f / 2 − ¼:
+// the weights of coarse texels i − 1, i, i + 1 (i = f / 2 rounded down) for f + d, by f's parity.
+vec3 weights(int parity, int d) {
+    int k = d + parity;
+    return k < 0 ? vec3(0.75, 0.25, 0.0) : k == 0 ? vec3(0.25, 0.75, 0.0) : k == 1 ? vec3(0.0, 0.75, 0.25) : vec3(0.0, 0.25, 0.75);
 }
-float corrected(ivec2 at, ivec2 last) {
-    ivec2 c = clamp(at, ivec2(0), last);
-    return texelFetch(uPressure, min(c, textureSize(uPressure, 0) - 1), 0).x + correctionAt(c);
-}
+float pressureAt(ivec2 at) { return texelFetch(uPressure, min(at, textureSize(uPressure, 0) - 1), 0).x; }
 void main() {
     ivec2 last = textureSize(uDivergence, 0) - 1;
+    ivec2 coarseLast = textureSize(uCorrection, 0) - 1;
     ivec2 c = ivec2(gl_FragCoord.xy);
-    float around = corrected(c - ivec2(1, 0), last) + corrected(c + ivec2(1, 0), last) +
-                   corrected(c - ivec2(0, 1), last) + corrected(c + ivec2(0, 1), last);
-    fragColor = vec4((around - texelFetch(uDivergence, c, 0).x) * 0.25, 0.0, 0.0, 1.0);
+    ivec2 base = c / 2 - 1;
+    ivec2 parity = c - 2 * (c / 2);
+    vec3 wl = weights(parity.x, -1), wc = weights(parity.x, 0), wr = weights(parity.x, 1);
+    vec3 centreRow, leftRow, rightRow; // each coarse row interpolated at x − 1, x, x + 1
+    for (int j = 0; j < 3; ++j) {
+        int y = clamp(base.y + j, 0, coarseLast.y);
+        vec3 row = vec3(texelFetch(uCorrection, ivec2(clamp(base.x, 0, coarseLast.x), y), 0).x,
+                        texelFetch(uCorrection, ivec2(clamp(base.x + 1, 0, coarseLast.x), y), 0).x,
+                        texelFetch(uCorrection, ivec2(clamp(base.x + 2, 0, coarseLast.x), y), 0).x);
+        leftRow[j] = dot(wl, row);
+        centreRow[j] = dot(wc, row);
+        rightRow[j] = dot(wr, row);
+    }
+    vec3 wb = weights(parity.y, -1), wm = weights(parity.y, 0), wt = weights(parity.y, 1);
+    float centre = pressureAt(c) + dot(wm, centreRow);
+    // Beyond a wall the neighbour is the texel itself, as the PRESSURE pass has it.
+    float left = c.x > 0 ? pressureAt(c - ivec2(1, 0)) + dot(wm, leftRow) : centre;
+    float right = c.x < last.x ? pressureAt(c + ivec2(1, 0)) + dot(wm, rightRow) : centre;
+    float bottom = c.y > 0 ? pressureAt(c - ivec2(0, 1)) + dot(wb, centreRow) : centre;
+    float top = c.y < last.y ? pressureAt(c + ivec2(0, 1)) + dot(wt, centreRow) : centre;
+    fragColor = vec4((left + right + bottom + top - texelFetch(uDivergence, c, 0).x) * 0.25, 0.0, 0.0, 1.0);
 }
 
 @pass SPECTRUM
