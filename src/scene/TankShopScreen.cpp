@@ -1,5 +1,7 @@
 #include "scene/TankShopScreen.h"
 
+#include "core/Coin.h"
+#include "core/GameManager.h"
 #include "economy/BarrelItem.h"
 #include "economy/BarrelItemManager.h"
 #include "economy/CloseBarrelCanvas.h"
@@ -20,6 +22,8 @@
 #include "scene/ShopPictures.h"
 #include "screens/TweenAnimation.h"
 #include "settings/CPButton.h"
+
+#include <algorithm>
 
 using namespace engine;
 
@@ -71,6 +75,27 @@ GameObject& itemTemplate(Transform* parent) {
     item._equippedMark = &mark;
     return card.gameObject();
 }
+
+// Fades the unlock button while it could do nothing (too few coins, or no locked tank left),
+// so a tap that buys nothing is never a surprise.
+class UnlockButtonLook : public Component {
+public:
+    UnlockButtonLook(BarrelItemManager& shop, Image& face) : _shop(&shop), _face(&face), _color(face.color()) {}
+
+protected:
+    void update() override {
+        const auto& tanks = _shop->_barrels;
+        const bool anyLocked = std::any_of(tanks.begin(), tanks.end(), [](const auto& t) { return !t->isUnlocked; });
+        const bool can = anyLocked && GameManager::Instance().coinManager->amount() >= BarrelItemManager::UNLOCK_PRICE;
+        getComponent<Button>()->setInteractable(can);
+        _face->setColor(_color.withAlpha(can ? _color.a : _color.a * 0.45f)); // its lip and shadow fade with it
+    }
+
+private:
+    BarrelItemManager* _shop;
+    Image* _face;
+    Color _color;
+};
 
 // The wallet at the top left: a pill with a coin and the counting amount.
 void walletPill(RectTransform& root) {
@@ -154,6 +179,7 @@ TankShopScreen TankShopScreen::build(GameObject& tankModel, MeshFilter& surface,
 
     Button& unlock = pictureButton(panel, "UnlockRandom", "UNLOCK  1000", ResultPictures::coin(), {760.0f, 140.0f}, ORANGE, {0.0f, -SHEET.y * 0.5f + 280.0f});
     unlock.onClick().addListener([&shop] { shop.unlockRandomItem(); });
+    unlock.gameObject().addComponent<UnlockButtonLook>(shop, *unlock.getComponent<Image>());
     Button& free = pictureButton(panel, "FreeCoins", "+400", ShopPictures::playBadge(), {420.0f, 130.0f}, PURPLE, {-230.0f, -SHEET.y * 0.5f + 105.0f});
     auto& freeCoins = free.gameObject().addComponent<GetCoinButton>();
     free.onClick().addListener([&freeCoins] { freeCoins.onClick(); });
