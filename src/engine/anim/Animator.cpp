@@ -27,32 +27,36 @@ Transform* findPath(Transform& root, std::string_view path) {
     return at;
 }
 
-float readProperty(const Transform& t, AnimProperty property) {
-    const auto* rect = dynamic_cast<const RectTransform*>(&t);
+// Found once when the animator binds, as a frame writes every binding.
+struct Target {
+    Transform& t;
+    RectTransform* rect;
+    Graphic* graphic;
+};
+
+float readProperty(const Target& target, AnimProperty property) {
+    const Transform& t = target.t;
     switch (property) {
-    case AnimProperty::PositionX: return rect ? rect->anchoredPosition().x : t.localPosition().x;
-    case AnimProperty::PositionY: return rect ? rect->anchoredPosition().y : t.localPosition().y;
+    case AnimProperty::PositionX: return target.rect ? target.rect->anchoredPosition().x : t.localPosition().x;
+    case AnimProperty::PositionY: return target.rect ? target.rect->anchoredPosition().y : t.localPosition().y;
     case AnimProperty::Scale: return t.localScale().x;
     case AnimProperty::Rotation: return t.localEulerAngles().z;
-    case AnimProperty::Alpha: {
-        const auto* graphic = t.gameObject().getComponent<Graphic>();
-        return graphic ? graphic->alpha() : 1.0f;
-    }
+    case AnimProperty::Alpha: return target.graphic ? target.graphic->alpha() : 1.0f;
     case AnimProperty::Active: return t.gameObject().activeSelf() ? 1.0f : 0.0f;
     }
     return 0.0f;
 }
 
-void writeProperty(Transform& t, AnimProperty property, float v) {
-    auto* rect = dynamic_cast<RectTransform*>(&t);
+void writeProperty(const Target& target, AnimProperty property, float v) {
+    Transform& t = target.t;
     switch (property) {
     case AnimProperty::PositionX:
     case AnimProperty::PositionY: {
         const bool x = property == AnimProperty::PositionX;
-        if (rect) {
-            glm::vec2 p = rect->anchoredPosition();
+        if (target.rect) {
+            glm::vec2 p = target.rect->anchoredPosition();
             (x ? p.x : p.y) = v;
-            rect->setAnchoredPosition(p);
+            target.rect->setAnchoredPosition(p);
         } else {
             glm::vec3 p = t.localPosition();
             (x ? p.x : p.y) = v;
@@ -68,7 +72,7 @@ void writeProperty(Transform& t, AnimProperty property, float v) {
         break;
     }
     case AnimProperty::Alpha:
-        if (auto* graphic = t.gameObject().getComponent<Graphic>()) graphic->setAlpha(v);
+        if (target.graphic) target.graphic->setAlpha(v);
         break;
     case AnimProperty::Active:
         if (t.gameObject().activeSelf() != (v >= 0.5f)) t.gameObject().setActive(v >= 0.5f);
@@ -170,10 +174,12 @@ void Animator::bind() {
                 continue;
             }
             auto it = std::find_if(bindings_.begin(), bindings_.end(), [&](const Binding& b) {
-                return b.target == target && b.property == track.property;
+                return b.target.get() == target && b.property == track.property;
             });
             if (it == bindings_.end()) {
-                bindings_.push_back({target, track.property, readProperty(*target, track.property),
+                const Target found{*target, dynamic_cast<RectTransform*>(target), target->gameObject().getComponent<Graphic>()};
+                bindings_.push_back({Ref<Transform>(target), Ref<RectTransform>(found.rect), Ref<Graphic>(found.graphic),
+                                     track.property, readProperty(found, track.property),
                                      std::vector<const AnimTrack*>(states.size(), nullptr)});
                 it = bindings_.end() - 1;
             }
@@ -243,12 +249,14 @@ float Animator::sampleState(const Binding& b, const Playing& playing) const {
 
 void Animator::applyPose() {
     for (const Binding& b : bindings_) {
+        Transform* target = b.target.get();
+        if (!target) continue;
         float v = sampleState(b, current_);
         if (previous_.state >= 0) {
             const float from = sampleState(b, previous_);
             v = b.property == AnimProperty::Active ? (blend_ < 0.5f ? from : v) : from + (v - from) * blend_;
         }
-        writeProperty(*b.target, b.property, v);
+        writeProperty({*target, b.rect.get(), b.graphic.get()}, b.property, v);
     }
 }
 

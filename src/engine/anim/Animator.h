@@ -19,6 +19,7 @@
 // restarts it in the default state with its parameters at their defaults.
 #include "engine/anim/AnimatorController.h"
 #include "engine/core/Component.h"
+#include "engine/core/Object.h"
 
 #include <functional>
 #include <memory>
@@ -28,6 +29,8 @@
 
 namespace engine {
 
+class Graphic;
+class RectTransform;
 class Transform;
 
 class Animator : public Component {
@@ -71,8 +74,11 @@ private:
         float playhead = 0.0f; // seconds since the state began, not wrapped
     };
     // One animated property of one element, and the value it had before any clip moved it.
+    // Held weakly: an animated element may be destroyed before its animator.
     struct Binding {
-        Transform* target = nullptr;
+        Ref<Transform> target;
+        Ref<RectTransform> rect; // the target as a UI rectangle, if it is one
+        Ref<Graphic> graphic;    // its graphic, for alpha
         AnimProperty property = AnimProperty::PositionX;
         float restValue = 0.0f;
         std::vector<const AnimTrack*> trackOfState; // per state, null where the state leaves it alone

@@ -167,6 +167,14 @@ TEST_F(AnimatorTest, anEventFiresOnceAtItsTimeEvenOnALongFrame) {
     EXPECT_EQ(fired, (std::vector<std::string>{"tick", "tick"}));
 }
 
+TEST_F(AnimatorTest, anAnimatedElementDestroyedFirstIsLeftAlone) {
+    animator->setInteger(id("Count"), 1);
+    frames(5);
+    GameObject::destroy(label.gameObject());
+    frames(70);
+    EXPECT_EQ(bubble.anchoredPosition().x, 100.0f) << "the rest still plays";
+}
+
 TEST_F(AnimatorTest, aReceiverMaySetAParameterSeenAtTheNextStep) {
     animator->setEventReceiver("half", [this] { animator->setTrigger(id("Go")); });
     animator->setInteger(id("Count"), 1);
