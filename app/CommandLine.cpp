@@ -54,6 +54,14 @@ std::optional<CommandLine> parseCommandLine(const std::vector<std::string>& args
                 return std::nullopt;
             }
             cl.seed = s;
+        } else if (a == "--stages") {
+            if (!value(v)) return std::nullopt;
+            if (!parseNumber(v, cl.stages) || cl.stages < 1) {
+                error = fmt::format("--stages takes a whole number of stages above 0, not \"{}\"", v);
+                return std::nullopt;
+            }
+        } else if (a == "--report") {
+            if (!value(cl.report)) return std::nullopt;
         } else if (a == "--data-dir") {
             if (!value(cl.dataDir)) return std::nullopt;
         } else if (a == "--assets") {
@@ -102,7 +110,9 @@ std::string commandLineHelp() {
         "  --config FILE       settings file laid over assets/settings.json (repeatable)\n"
         "  --set KEY=VALUE     one setting, laid over the files (repeatable)\n"
         "  --screenshot PATH   write the last frame as PNG\n"
-        "  --bot               play by itself through the real input path\n"
+        "  --bot               play by itself through the real input path (--set bot.skill=0..1, default 1)\n"
+        "  --stages N          quit once N stages are finished\n"
+        "  --report FILE       write one JSON line per finished stage\n"
         "  --script FILE       replay recorded input (headless: at 1/60 s a frame unless --fixed-dt,\n"
         "                      and, without --frames, until the script ends)\n"
         "  --record FILE       write this run's finger input as a script when it ends\n"

@@ -16,6 +16,8 @@ struct CommandLine {
     std::vector<std::string> overrides; // "key=value", in order
     std::string screenshot;
     bool bot = false;
+    int stages = 0;                // > 0: quit once this many stages are finished
+    std::string report;            // where to write one JSON line per finished stage
     std::string script;            // recorded input to replay (read before anything is written)
     std::string record;            // where to write the input of this run when it ends
     std::string dye;               // dip-demo: a dye picture to dip into

@@ -87,7 +87,6 @@ private:
 } // namespace
 
 int runPourtide(const CommandLine& options) {
-    if (options.bot) return fail("--bot is not available yet: the stage's play arrives with a later version");
     // A script is read before anything is written: a refused one leaves the data directory alone.
     std::unique_ptr<engine::InputReplay> replay;
     if (!options.script.empty()) {
@@ -159,6 +158,9 @@ int runPourtide(const CommandLine& options) {
         SceneContext context;
         context.headless = options.headless;
         context.dyePicture = dyePicture;
+        context.bot = options.bot;
+        context.stageLimit = options.stages;
+        context.reportPath = options.report;
         context.replaying = replay != nullptr;
         app.addPhaseHandler(engine::FramePhase::Present, [&] { window->present(); });
         // Preferences another process kept locked go again about once a second, not every frame:

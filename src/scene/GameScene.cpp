@@ -1,35 +1,154 @@
 #include "scene/GameScene.h"
 
 #include "core/OnGameStateChange.h"
+#include "engine/core/GameObject.h"
+#include "engine/platform/Settings.h"
+#include "engine/render/WindowScreenshot.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiKit.h"
+#include "economy/CoinEarned.h"
+#include "economy/LootboxProgress.h"
+#include "painting/ColorFillUIManager.h"
+#include "painting/EvaluateResult.h"
+#include "painting/FillChecker.h"
+#include "painting/PaintableObjectLoader.h"
 #include "scene/AddThirdParties.h"
+#include "scene/GameBot.h"
+#include "scene/StageReport.h"
+#include "scene/EndingScreen.h"
+#include "scene/LootboxScreen.h"
+#include "scene/OrderScreen.h"
 #include "scene/PaintableRig.h"
+#include "scene/PourHud.h"
+#include "scene/PourRig.h"
+#include "scene/ResultsScreen.h"
+#include "scene/SettingsPanel.h"
+#include "scene/StateHooks.h"
 #include "scene/TankRig.h"
+#include "scene/TitleScreen.h"
 #include "screens/LoadingCover.h"
+#include "screens/MessageBubbleAnimation.h"
+#include "screens/OkButtonActivator.h"
+#include "screens/StageNumberSetter.h"
+#include "settings/ButtonSoundAttatcher.h"
+#include "settings/ShowSetting.h"
+
+#include <algorithm>
+
+using namespace engine;
 
 namespace {
+
+// Draw order of the game's canvases, back to front: the pour's displays over the tank, the order
+// phone and OK, the results with the ending and the lootbox, the title with its settings sheet.
+enum CanvasOrder { HUD_CANVAS = 0, PLAY_CANVAS = 1, RESULTS_CANVAS = 2, TITLE_CANVAS = 3 };
+constexpr float ENDING_PROMPT_Y = 900.0f; // reference units above the bottom edge
 
 // The tank's scene hooks: a fresh liquid for every stage's title, the solver running from the
 // first pour on.
 void wireTank(const TankRig& rig) {
     FluidSimulation* sim = rig.simulation;
-    auto& hooks = engine::GameObject::create("TankStateHooks", &rig.tank->transform());
-    auto& onTitle = hooks.addComponent<OnGameStateChange>();
-    onTitle._gameState = GameState::TITLE;
-    onTitle._onGameStateMatch.bind([sim] { sim->resetRenderTextures(); });
-    auto& onPour = hooks.addComponent<OnGameStateChange>();
-    onPour._gameState = GameState::INGAME;
-    onPour._onGameStateMatch.bind([sim] { sim->startSimulation(); });
+    auto& hooks = GameObject::create("TankStateHooks", &rig.tank->transform());
+    onState(hooks, GameState::TITLE)._onGameStateMatch.bind([sim] { sim->resetRenderTextures(); });
+    onState(hooks, GameState::INGAME)._onGameStateMatch.bind([sim] { sim->startSimulation(); });
+}
+
+// ORDER: the phone is filled from the stage set-up and comes in; the sent answer starts the pour.
+void wireOrder(const OrderScreen& order, GameObject& hooks) {
+    // The pour's order card and the title say the stage; the phone's own line would sit over the card.
+    order.stageNumber->gameObject().setActive(false);
+    onState(hooks, GameState::ORDER)._onGameStateMatch.bind([order] { order.enter(); });
+    order.bubbles->_onSendComplete.bind(changeStateTo(hooks, GameState::INGAME));
+}
+
+// The OK button pops in once the last colour is poured; its tap dips the object.
+Button& buildOkButton(RectTransform& canvas, GameObject& hooks) {
+    Button& ok = UiKit::button(canvas, "OkButton", "OK", {340.0f, 150.0f}, Color(0.16f, 0.78f, 0.46f, 1.0f));
+    RectTransform& rt = static_cast<RectTransform&>(ok.transform());
+    rt.setAnchorMin({0.5f, 0.0f});
+    rt.setAnchorMax({0.5f, 0.0f});
+    rt.setAnchoredPosition({0.0f, 190.0f});
+    auto& activator = ok.gameObject().addComponent<OkButtonActivator>();
+    ok.onClick().bind([&activator] { activator.hideSelf(); });
+    activator._onHideComplete.bind(changeStateTo(hooks, GameState::EVLAUATE));
+    onState(hooks, GameState::INGAME)._onGameStateMatch.bind([&activator] { activator.enableActivator(); });
+    ok.transform().setLocalScale(glm::vec3(0.0f)); // out of sight until it pops in
+    return ok;
+}
+
+// RESULTS: the finished evaluation turns the state and feeds the result screen; once its fill bar
+// has counted, the ending's prompt leads to the lootbox.
+void wireResults(EvaluateResult& evaluator, const ResultsScreen& results, const EndingScreen& ending, GameObject& hooks) {
+    GameObject* screen = &results.root->gameObject();
+    screen->setActive(false);
+    OnGameStateChange& onResults = onState(hooks, GameState::RESULTS);
+    onResults._onGameStateMatch.bind([screen] { screen->setActive(true); });
+    onState(hooks, GameState::TITLE)._onGameStateMatch.bind([screen] { screen->setActive(false); });
+    // The state first: the screen is up when the evaluation's record reaches it.
+    auto toResults = changeStateTo(hooks, GameState::RESULTS);
+    evaluator._onEvaluateComplete.bind([toResults](const Evaluation&) { toResults(); });
+    results.bind(evaluator._onEvaluateComplete);
+    TapToContinueOnEnding* prompt = ending.prompt;
+    // Over the result card's top edge, clear of the checks and the reward inside it.
+    static_cast<RectTransform&>(prompt->transform()).setAnchoredPosition({0.0f, ENDING_PROMPT_Y});
+    results.fill->_onFillComplete.bind([prompt] { prompt->showTapToContinue(); });
 }
 
 } // namespace
 
-void buildGameScene(SceneContext&) {
+void buildGameScene(SceneContext& context) {
+    context.screenshot = saveWindowScreenshot;
     // The persistent objects first, in the order the first scene brings them up.
     LoadingCover::build();
     addThirdParties();
 
-    TankRig rig = buildTankRig();
-    wireTank(rig);
-    rig.tank->setActive(true);
-    wirePaintableHooks(buildPaintableRig(rig));
+    TankRig tank = buildTankRig();
+    PourHud hud = buildPourHud(UiKit::canvas("HudCanvas", HUD_CANVAS));
+    PourRig pour = buildPourRig(tank, hud.colorFill);
+    wirePourHooks(pour);
+    bindPourHudToGameState(hud);
+    wireTank(tank);
+    auto& evaluator = tank.tank->addComponent<EvaluateResult>();
+    evaluator._colorFillManager = hud.colorFill;
+    tank.tank->setActive(true); // first: the object finds the solver and the evaluator when it wakes
+    PaintableRig object = buildPaintableRig(tank);
+    wirePaintableHooks(object);
+
+    RectTransform& play = UiKit::canvas("PlayCanvas", PLAY_CANVAS);
+    auto& playHooks = GameObject::create("PlayStateHooks", &play);
+    const OrderScreen order = OrderScreen::build(play);
+    wireOrder(order, playHooks);
+    Button* ok = &buildOkButton(play, playHooks);
+
+    RectTransform& resultsCanvas = UiKit::canvas("ResultsCanvas", RESULTS_CANVAS);
+    const ResultsScreen results = ResultsScreen::build(resultsCanvas);
+    object.loader->_coinEarned = results.reward;
+    const LootboxScreen lootbox = LootboxScreen::build(resultsCanvas, *pour.stirrer);
+    auto* lootboxRoot = static_cast<RectTransform*>(&lootbox.root->transform());
+    const EndingScreen ending = EndingScreen::build({results.root, lootboxRoot, object.object, nullptr, {}});
+    auto& resultsHooks = GameObject::create("ResultsStateHooks", &resultsCanvas);
+    wireResults(evaluator, results, ending, resultsHooks);
+    // The visit ends with the next title: the bar is saved, a full one starts over.
+    GameObject* lootboxScreen = lootbox.root;
+    onState(resultsHooks, GameState::TITLE)._onGameStateMatch.bind([lootboxScreen] { lootboxScreen->setActive(false); });
+
+    RectTransform& titleCanvas = UiKit::canvas("TitleCanvas", TITLE_CANVAS);
+    const TitleScreen title = TitleScreen::build(titleCanvas);
+    ShowSetting* sheet = SettingsPanel::build(titleCanvas).panel; // after the title: drawn over it
+    title.settingsButton->onClick().bind([sheet] { sheet->showSetting(); });
+
+    if (context.bot || context.stageLimit > 0 || !context.reportPath.empty()) {
+        auto& player = GameObject::create("Bot");
+        player.addComponent<StageReport>(StageReport::Sources{&evaluator, lootbox.progress, pour.stirrer}, context.reportPath,
+                                         context.stageLimit);
+        if (context.bot) {
+            Text* wayOn = lootbox.progress->_noThankLabel;
+            const GameBotTargets targets{tank.camera, order.sendButton, ok, lootboxRoot, wayOn, wayOn->getComponent<Button>()};
+            player.addComponent<GameBot>(targets, std::clamp(Settings::global().getFloat("bot.skill", 1.0f), 0.0f, 1.0f));
+        }
+    }
+    // Every button of the game's screens clicks, through the sound switch.
+    for (RectTransform* canvas : {&play, &resultsCanvas, &titleCanvas}) canvas->gameObject().addComponent<ButtonSoundAttatcher>();
 }

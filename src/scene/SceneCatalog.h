@@ -15,6 +15,9 @@ struct SceneContext {
     bool headless = false;
     bool replaying = false; // --script: recorded input drives the fingers
     std::shared_ptr<engine::Texture2D> dyePicture; // --dye: the dip demo dips into this instead of a pour
+    bool bot = false;         // --bot: the game scene plays by itself
+    int stageLimit = 0;       // --stages: the game scene quits after this many (0: no limit)
+    std::string reportPath;   // --report: the game scene's line per finished stage
     // Set by a scene that writes its own picture for --screenshot; returns false with `error` set.
     std::function<bool(const std::string& path, std::string& error)> screenshot;
 };
