@@ -4,25 +4,17 @@
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 
+#include "support/TempDir.h"
+
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <filesystem>
-#include <fstream>
-
-namespace {
-
-std::string writeTemp(const std::string& text) {
-    const std::string path = (std::filesystem::temp_directory_path() / "pourtide-fluid-test.json").string();
-    std::ofstream(path) << text;
-    return path;
-}
-
-} // namespace
 
 TEST(FluidConfigFile, valuesLoadIntoTheOneAsset) {
     engine::Application app;
-    const std::string path = writeTemp(R"({"simResolution": 128, "dyeResolution": 512, "pressureItertaion": 20,
+    const TempDir dir;
+    const std::string path = (dir / "fluid.json").string();
+    writeFile(path, R"({"simResolution": 128, "dyeResolution": 512, "pressureItertaion": 20,
                                           "splatRadius": 0.05, "densityDissipation": 1, "pressureSolver": "multigrid",
                                           "multigridCycles": 3, "multigridSmoothing": 1})");
     std::string error;
@@ -37,7 +29,6 @@ TEST(FluidConfigFile, valuesLoadIntoTheOneAsset) {
     EXPECT_EQ(config.pressureSolver, PressureSolver::MULTIGRID);
     EXPECT_EQ(config.multigridCycles, 3);
     EXPECT_EQ(config.multigridSmoothing, 1);
-    std::remove(path.c_str());
     EXPECT_EQ(FluidConfig().pressureSolver, PressureSolver::JACOBI); // without the file: the Jacobi passes
 }
 
@@ -64,17 +55,18 @@ TEST(FluidConfigFile, badFilesNameTheFieldAndWhatWasExpected) {
         {"{\"density\\n\\u001b[2J\": 0}", R"(unknown field "density\n\u001b[2J")"}, // found by fuzzing: one line
     };
     engine::Application app;
+    const TempDir dir;
+    const std::string path = (dir / "fluid.json").string();
     for (const Case& c : cases) {
-        const std::string path = writeTemp(c.text);
+        writeFile(path, c.text);
         std::string error;
         EXPECT_FALSE(registerFluidConfig(path, error)) << c.text;
         EXPECT_NE(error.find(path), std::string::npos) << error;
         EXPECT_NE(error.find(c.expected), std::string::npos) << error;
-        std::remove(path.c_str());
     }
     EXPECT_TRUE(engine::Resources::loadAll<FluidConfig>().empty());
     std::string error;
-    EXPECT_FALSE(registerFluidConfig(std::filesystem::temp_directory_path().string(), error));
+    EXPECT_FALSE(registerFluidConfig(dir.path().string(), error));
     EXPECT_NE(error.find("cannot be read (Is a directory)"), std::string::npos) << error;
 }
 
