@@ -6,11 +6,11 @@
 #include "fluid/FluidConfig.h"
 #include "scene/FluidDemoScene.h"
 #include "support/GLTest.h"
+#include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdio>
 #include <filesystem>
 
 using FluidDemo = GLTest;
@@ -33,7 +33,8 @@ TEST_F(FluidDemo, scriptedFingersPourThreeColoursAndTheScreenshotIsTheDye) {
     for (int i = 0; i < 300; ++i) app.frame(1.0 / 60.0);
 
     ASSERT_TRUE(context.screenshot);
-    const std::string path = (std::filesystem::temp_directory_path() / "pourtide-fluid-demo.png").string();
+    const TempDir dir;
+    const std::string path = (dir / "fluid-demo.png").string();
     std::string error;
     ASSERT_TRUE(context.screenshot(path, error)) << error;
     auto picture = engine::Texture2D::loadPNG(path, error);
@@ -57,5 +58,4 @@ TEST_F(FluidDemo, scriptedFingersPourThreeColoursAndTheScreenshotIsTheDye) {
     const int total = picture->width() * picture->height();
     for (int k = 0; k < 3; ++k) EXPECT_GT(counts[k], total / 50) << "colour " << k;
     EXPECT_GT(counts[3], total / 10) << "background";
-    std::remove(path.c_str());
 }

@@ -7,6 +7,7 @@
 #include "engine/render/Shader.h"
 #include "engine/render/Texture2D.h"
 #include "support/GLTest.h"
+#include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
@@ -232,7 +233,8 @@ TEST_F(ShaderTest, aPassThatDoesNotCompileDrawsNothingAndSaysWhere) {
 }
 
 TEST(TextureFile, pngRoundTripKeepsPixelsAndOrientation) {
-    const std::string path = (std::filesystem::temp_directory_path() / "pourtide-texture-test.png").string();
+    const TempDir dir;
+    const std::string path = (dir / "texture.png").string();
     Texture2D t(3, 2, TextureFormat::RGBAFloat);
     t.setPixel(0, 0, {1, 0, 0, 1});
     t.setPixel(2, 1, {0, 0, 1, 0.5f});

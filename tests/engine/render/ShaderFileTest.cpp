@@ -3,6 +3,7 @@
 #include "engine/render/Shader.h"
 #include "engine/render/ShaderSource.h"
 #include "support/GLTest.h"
+#include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
@@ -55,13 +56,12 @@ TEST(ShaderSourceFormat, sectionsLandInTheirStages) {
     EXPECT_NE(vert.find("gl_VertexID"), std::string::npos); // the built-in full-screen stage
 }
 
-// Writes `text` to a file with the stage's extension and runs the validator on it.
-static bool validates(const std::string& text, const std::string& stem, const char* extension, std::string& log) {
-    const auto dir = std::filesystem::temp_directory_path() / "pourtide-glsl";
-    std::filesystem::create_directories(dir);
+// Writes `text` to a file in `dir` with the stage's extension and runs the validator on it.
+static bool validates(const TempDir& dir, const std::string& text, const std::string& stem, const char* extension,
+                      std::string& log) {
     const auto file = dir / (stem + extension);
     const auto out = dir / (stem + extension + ".log");
-    std::ofstream(file) << text;
+    writeFile(file, text);
     const std::string cmd = "glslangValidator \"" + file.string() + "\" > \"" + out.string() + "\" 2>&1";
     const int rc = std::system(cmd.c_str());
     std::ifstream in(out);
@@ -75,6 +75,7 @@ TEST_F(ShaderFiles, everyPassIsValidGlslEs300AndCompilesHere) {
     ASSERT_EQ(std::system("glslangValidator --version > /dev/null 2>&1"), 0) << "glslangValidator is missing (glslang-tools)";
     const auto files = Shader::shaderFiles();
     ASSERT_FALSE(files.empty());
+    const TempDir dir;
     for (const auto& path : files) {
         std::string error;
         auto shader = Shader::loadFile(path, error);
@@ -82,9 +83,9 @@ TEST_F(ShaderFiles, everyPassIsValidGlslEs300AndCompilesHere) {
         const ShaderSource& src = shader->source();
         const std::string stem = std::filesystem::path(path).stem().string();
         std::string log;
-        EXPECT_TRUE(validates(src.vertexStage(ShaderDialect::ES300), stem, ".vert", log)) << path << " vertex:\n" << log;
+        EXPECT_TRUE(validates(dir, src.vertexStage(ShaderDialect::ES300), stem, ".vert", log)) << path << " vertex:\n" << log;
         for (std::size_t i = 0; i < src.passes.size(); ++i)
-            EXPECT_TRUE(validates(src.fragmentStage(i, ShaderDialect::ES300), stem + "." + src.passes[i].name, ".frag", log))
+            EXPECT_TRUE(validates(dir, src.fragmentStage(i, ShaderDialect::ES300), stem + "." + src.passes[i].name, ".frag", log))
                 << path << " pass " << src.passes[i].name << ":\n" << log;
         EXPECT_TRUE(shader->compile(error)) << error; // and as desktop GLSL on this device
     }
