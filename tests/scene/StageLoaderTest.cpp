@@ -4,21 +4,20 @@
 #include "core/GameManager.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
-
-#include <unistd.h>
+#include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 
 namespace fs = std::filesystem;
 
 namespace {
 
 fs::path writeTemp(const std::string& name, const std::string& text) {
-    const fs::path p = fs::temp_directory_path() / ("pourtide-stage-" + std::to_string(::getpid()) + "-" + name);
-    std::ofstream(p) << text;
+    static const TempDir dir; // one for the test's process, removed when it exits
+    const fs::path p = dir / name;
+    writeFile(p, text);
     return p;
 }
 
