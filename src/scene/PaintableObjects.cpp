@@ -1,5 +1,6 @@
 #include "scene/PaintableObjects.h"
 
+#include "engine/platform/JsonFile.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/Shader.h"
@@ -43,7 +44,7 @@ void registerPaintableObjects(int maskSide) {
 
 std::string findUnresolvedStageContent(const std::vector<std::shared_ptr<PaintableObject>>& stages) {
     auto missing = [](std::size_t stage, const std::string& field, const char* kind, const std::string& name) {
-        return fmt::format("stages[{}].{}: expected a registered {}, found \"{}\"", stage, field, kind, name);
+        return fmt::format("stages[{}].{}: expected a registered {}, found {}", stage, field, kind, engine::quotedForMessage(name));
     };
     for (std::size_t i = 0; i < stages.size(); ++i) {
         const PaintableObject& s = *stages[i];

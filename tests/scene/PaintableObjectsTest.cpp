@@ -140,5 +140,8 @@ TEST(PaintableObjectsTest, StageRecordsNameTheObjectsAsTheyAreBuilt) {
     EXPECT_EQ(dye % stages->front()->uvPositionTex.get()->width(), 0);
     stages->front()->mesh = engine::AssetRef<engine::Mesh>("meshes/kettle");
     EXPECT_EQ(findUnresolvedStageContent(*stages), "stages[0].mesh: expected a registered mesh, found \"meshes/kettle\"");
+    stages->front()->mesh = engine::AssetRef<engine::Mesh>("meshes/kettle\n\x1b[2J");
+    EXPECT_EQ(findUnresolvedStageContent(*stages),
+              R"(stages[0].mesh: expected a registered mesh, found "meshes/kettle\n\u001b[2J")") << "one line, no terminal escape";
     engine::Resources::clear();
 }
