@@ -4,10 +4,13 @@
 #include "engine/core/GameObject.h"
 #include "engine/platform/Settings.h"
 #include "engine/render/WindowScreenshot.h"
+#include "engine/render/MeshFilter.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiKit.h"
+#include "economy/CloseBarrelCanvas.h"
 #include "economy/CoinEarned.h"
 #include "economy/LootboxProgress.h"
 #include "painting/ColorFillUIManager.h"
@@ -26,7 +29,9 @@
 #include "scene/ResultsScreen.h"
 #include "scene/SettingsPanel.h"
 #include "scene/StateHooks.h"
+#include "scene/TankContent.h"
 #include "scene/TankRig.h"
+#include "scene/TankShopScreen.h"
 #include "scene/TitleScreen.h"
 #include "screens/LoadingCover.h"
 #include "screens/MessageBubbleAnimation.h"
@@ -96,6 +101,35 @@ void wireResults(EvaluateResult& evaluator, const ResultsScreen& results, const 
     results.fill->_onFillComplete.bind([prompt] { prompt->showTapToContinue(); });
 }
 
+// The shop's manager equips the saved tank when it first wakes; it wakes on the scene's first
+// frame, after the tank's surface has built itself, so the saved tank is there from the first stage.
+class WakeTheShop : public Component {
+public:
+    explicit WakeTheShop(GameObject& shop) : shop_(&shop) {}
+
+protected:
+    void update() override {
+        shop_->setActive(true);
+        shop_->setActive(false);
+        setEnabled(false);
+    }
+
+private:
+    GameObject* shop_;
+};
+
+// BARREL: the title's shop button opens the tank shop; its close button goes back to the title.
+void wireShop(const TankShopScreen& shop, Button& open, GameObject& hooks) {
+    GameObject* root = shop.root;
+    open.onClick().bind(changeStateTo(hooks, GameState::BARREL));
+    onState(hooks, GameState::BARREL)._onGameStateMatch.bind([root] {
+        root->getComponent<Canvas>()->setEnabled(true); // closing switched it off
+        root->setActive(true);
+    });
+    shop.close->getComponent<Button>()->onClick().bind(changeStateTo(hooks, GameState::TITLE));
+    hooks.addComponent<WakeTheShop>(*root);
+}
+
 } // namespace
 
 void buildGameScene(SceneContext& context) {
@@ -138,6 +172,11 @@ void buildGameScene(SceneContext& context) {
     const TitleScreen title = TitleScreen::build(titleCanvas);
     ShowSetting* sheet = SettingsPanel::build(titleCanvas).panel; // after the title: drawn over it
     title.settingsButton->onClick().bind([sheet] { sheet->showSetting(); });
+    // The shop's tank models live under their own holder; the rig's first body makes way for them.
+    GameObject& tankModel = GameObject::create("TankModel");
+    GameObject::destroy(*tank.body);
+    const TankShopScreen shop = TankShopScreen::build(tankModel, *tank.tank->getComponent<MeshFilter>(), buildBarrels());
+    wireShop(shop, *title.shopButton, GameObject::create("ShopStateHooks", &titleCanvas));
 
     if (context.bot || context.stageLimit > 0 || !context.reportPath.empty()) {
         auto& player = GameObject::create("Bot");

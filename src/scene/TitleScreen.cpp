@@ -68,6 +68,12 @@ TitleScreen TitleScreen::build(Transform& canvas) {
     gearRt.setAnchorMax({0.0f, 1.0f});
     gearRt.setAnchoredPosition({190.0f, -120.0f});
     title.settingsButton = &gear;
+    Button& shop = UiKit::button(root, "ShopButton", "Tanks", {300.0f, 110.0f}, Color(0.98f, 0.58f, 0.20f, 1.0f));
+    RectTransform& shopRt = static_cast<RectTransform&>(shop.transform());
+    shopRt.setAnchorMin({0.0f, 0.0f});
+    shopRt.setAnchorMax({0.0f, 0.0f});
+    shopRt.setAnchoredPosition({190.0f, 300.0f});
+    title.shopButton = &shop;
 
     // The cross-promotion film at the bottom right; it hides itself with no game to show.
     auto& promo = RectTransform::create("CPButton", &root);

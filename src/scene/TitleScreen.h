@@ -1,6 +1,6 @@
 #pragma once
 // TitleScreen — what the player sees on entering TITLE: the game's name, the stage, the wallet,
-// "Tap to start", the settings button and the cross-promotion film.
+// "Tap to start", the settings and tank shop buttons and the cross-promotion film.
 //
 //   TitleScreen title = TitleScreen::build(canvas);
 //
@@ -17,8 +17,9 @@ struct TitleScreen {
     engine::RectTransform* root = nullptr;
     TapToStart* tap = nullptr;
     engine::Button* settingsButton = nullptr;
+    engine::Button* shopButton = nullptr;
 
-    // Builds the screen under `canvas` (a full-screen root canvas); the settings button opens
-    // whatever the scene binds to it.
+    // Builds the screen under `canvas` (a full-screen root canvas); the settings and shop buttons
+    // open whatever the scene binds to them.
     static TitleScreen build(engine::Transform& canvas);
 };
