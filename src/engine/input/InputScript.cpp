@@ -1,5 +1,7 @@
 #include "engine/input/InputScript.h"
 
+#include "engine/platform/JsonFile.h"
+
 #include <fmt/format.h>
 
 #include <charconv>
@@ -134,7 +136,7 @@ private:
     }
 
     bool fail(std::string_view expected, std::string_view found) {
-        error_ = fmt::format("{}:{}: expected {}, found \"{}\"", source_, line_, expected, found);
+        error_ = fmt::format("{}:{}: expected {}, found {}", source_, line_, expected, quotedForMessage(found));
         return false;
     }
 

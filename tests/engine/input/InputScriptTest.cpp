@@ -35,6 +35,8 @@ TEST(InputScriptFile, badLinesNameTheFileTheLineAndWhatWasExpected) {
         {"down twice", header + "0 down 0 0.5 0.5\n0.1 down 0 0.5 0.5\n", "s.txt:3: expected finger 0 to be lifted"},
         {"after the end", header + "end 2\n3 down 0 0.5 0.5\n", "s.txt:3: expected nothing after the end line, found \"3\""},
         {"trailing text", header + "0 down 0 0.5 0.5x\n", "s.txt:2: expected a screen position from 0 to 1, found \"0.5x\""},
+        {"control characters", header + "0.5 pr\x1b[2Jess 0 0.5 0.5\n",
+         R"(s.txt:2: expected down, move or up, found "pr\u001b[2Jess")"}, // one line, no terminal escape
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
