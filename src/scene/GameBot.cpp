@@ -30,11 +30,11 @@ namespace {
 
 constexpr float READ_SECONDS = 0.6f;        // a player looks before tapping
 constexpr float RETRY_SECONDS = 0.8f;       // a tap that changed nothing is tried again
-constexpr float POUR_SECONDS_PER_TURN = 4.0f; // the finger's path over the film is long: see Spiral
+constexpr float POUR_SECONDS_PER_TURN = 4.0f; // a pool on each spot of the film: see PourPath
 constexpr float STIR_SECONDS = 1.5f;
 constexpr float RESULTS_SECONDS = 5.8f;     // the stars, checks and fill bar have shown
 constexpr float DIP_REACH = 0.4f;       // the object takes the film within this of the centre (fluid space)
-constexpr float STROKE_SPACING = 0.11f; // between the spiral's turns: a pour's paint disc is about 0.17 wide      // of the pour's circles, in fluid space, at full skill
+constexpr float POOL_SPACING = 0.15f;   // between the spots poured on: a pool of colour is about this wide
 
 bool inState(GameState state) { return GameManager::Instance().gameState.value() == state; }
 
@@ -104,10 +104,10 @@ Routine GameBot::pour() {
     std::map<int, float> spoil;
     for (const auto& entry : turnsOf) spoil[entry.first] = std::max(0.1f, 1.0f + (1.0f - skill_) * Random::range(-0.8f, 1.6f));
     const float pourSeconds = POUR_SECONDS_PER_TURN * static_cast<float>(stage.colorTurns.size());
-    // The whole pour is one spiral over the film the object takes, each turn going on from where
+    // The whole pour is one path over the film the object takes, each turn going on from where
     // the last stopped; a clumsy hand covers less, off the middle.
-    const Spiral spiral{glm::vec2(0.5f) + (1.0f - skill_) * glm::vec2(0.22f, -0.18f), DIP_REACH * (0.35f + 0.65f * skill_),
-                        STROKE_SPACING, Random::range(0.0f, glm::two_pi<float>())};
+    const PourPath spiral = PourPath::make(glm::vec2(0.5f) + (1.0f - skill_) * glm::vec2(0.22f, -0.18f),
+                                           DIP_REACH * (0.35f + 0.65f * skill_), POOL_SPACING, Random::range(0.0f, glm::two_pi<float>()));
 
     co_await waitSeconds(READ_SECONDS);
     float done = 0.0f;
@@ -122,7 +122,7 @@ Routine GameBot::pour() {
     }
     if (!inState(GameState::INGAME)) co_return;
     // A gentle stir through the middle swirls the colours without pushing them off the film.
-    const Spiral stir{spiral.centre, spiral.radius * 0.45f, spiral.radius * 0.2f, spiral.phase};
+    const PourPath stir = PourPath::make(spiral.centre, POOL_SPACING, POOL_SPACING, spiral.phase);
     co_await stroke(STIR_SECONDS, stir, 0.0f, 1.0f);
     Button* ok = targets_.okButton;
     while (inState(GameState::INGAME)) {
@@ -168,9 +168,9 @@ Routine GameBot::tapAt(glm::vec2 point) {
 }
 
 // A held finger for `seconds`, moving every frame (pouring time is credited only while it moves)
-// along the spiral from `from` to `to` (0..1, the share of the whole pour's path done).
-Routine GameBot::stroke(float seconds, const Spiral& spiral, float from, float to) {
-    auto at = [&](float t) { return onTank(spiral.at(from + (to - from) * std::min(t / std::max(seconds, 0.01f), 1.0f))); };
+// along the path from `from` to `to` (0..1, the share of the whole pour's path done).
+Routine GameBot::stroke(float seconds, const PourPath& path, float from, float to) {
+    auto at = [&](float t) { return onTank(path.at(from + (to - from) * std::min(t / std::max(seconds, 0.01f), 1.0f))); };
     Input::handlePointerEvent({PointerEvent::Kind::Down, 0, at(0.0f)});
     fingerDown_ = true;
     for (float t = 0.0f; t < seconds && fingerDown_; t += Time::deltaTime()) {
@@ -182,12 +182,38 @@ Routine GameBot::stroke(float seconds, const Spiral& spiral, float from, float t
     co_await nextFrame();
 }
 
-// Inward at an even pace: the area left inside is π r² = π R² (1 − p), and one turn closes in by
-// the spacing, so the strokes lie side by side.
-glm::vec2 GameBot::Spiral::at(float progress) const {
-    const float r = radius * std::sqrt(std::clamp(1.0f - progress, 0.0f, 1.0f));
-    const float angle = phase + glm::two_pi<float>() * (radius - r) / spacing;
-    return centre + r * glm::vec2(std::cos(angle), std::sin(angle));
+// Spots on a hexagonal grid within the radius, the outer ring first and the middle last; the
+// finger circles a little on each (a held, still finger leaves the widest pool of colour, and a
+// moving one is credited) and glides to the next.
+glm::vec2 GameBot::PourPath::at(float progress) const {
+    if (spots.empty()) return centre;
+    const float scaled = std::clamp(progress, 0.0f, 1.0f) * static_cast<float>(spots.size());
+    const std::size_t index = std::min(static_cast<std::size_t>(scaled), spots.size() - 1);
+    const float local = scaled - static_cast<float>(index);
+    const glm::vec2 here = spots[index];
+    const glm::vec2 next = spots[std::min(index + 1, spots.size() - 1)];
+    const float circle = glm::two_pi<float>() * 2.0f * local + phase;
+    const glm::vec2 wiggle = spacing * 0.2f * glm::vec2(std::cos(circle), std::sin(circle));
+    const float glide = std::clamp((local - 0.8f) / 0.2f, 0.0f, 1.0f);
+    return glm::mix(here, next, glide) + wiggle * (1.0f - glide);
+}
+
+GameBot::PourPath GameBot::PourPath::make(glm::vec2 centre, float radius, float spacing, float phase) {
+    PourPath path{centre, spacing, phase, {}};
+    const int reach = static_cast<int>(radius / spacing) + 1;
+    for (int row = -reach; row <= reach; ++row)
+        for (int column = -reach; column <= reach; ++column) {
+            const glm::vec2 offset = spacing * glm::vec2(static_cast<float>(column) + 0.5f * static_cast<float>(row & 1),
+                                                         static_cast<float>(row) * 0.866f);
+            if (glm::length(offset) <= radius) path.spots.push_back(offset);
+        }
+    std::sort(path.spots.begin(), path.spots.end(), [](glm::vec2 a, glm::vec2 b) {
+        const float ringA = std::round(glm::length(a) * 8.0f), ringB = std::round(glm::length(b) * 8.0f);
+        if (ringA != ringB) return ringA > ringB;
+        return std::atan2(a.y, a.x) < std::atan2(b.y, b.x);
+    });
+    for (glm::vec2& spot : path.spots) spot += centre;
+    return path;
 }
 
 glm::vec2 GameBot::onTank(glm::vec2 fluidPoint) const {

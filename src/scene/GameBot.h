@@ -15,6 +15,8 @@
 
 #include <glm/vec2.hpp>
 
+#include <vector>
+
 namespace engine {
 class Button;
 class Camera;
@@ -48,17 +50,18 @@ private:
     engine::Routine results();
     engine::Routine lootbox();
 
-    // A path over the tank in fluid space, from its rim (progress 0) in to its centre (1).
-    struct Spiral {
+    // Where the finger goes over the tank, in fluid space, as the pour's progress goes 0 → 1.
+    struct PourPath {
         glm::vec2 centre;
-        float radius;
         float spacing;
         float phase;
+        std::vector<glm::vec2> spots;
         glm::vec2 at(float progress) const;
+        static PourPath make(glm::vec2 centre, float radius, float spacing, float phase);
     };
 
     engine::Routine tapAt(glm::vec2 point);
-    engine::Routine stroke(float seconds, const Spiral& spiral, float from, float to);
+    engine::Routine stroke(float seconds, const PourPath& path, float from, float to);
     glm::vec2 onTank(glm::vec2 fluidPoint) const;
     static glm::vec2 centreOf(const engine::Button& button);
     static bool takesTaps(const engine::Button& button);

@@ -262,6 +262,6 @@ void OrderScreen::enter() const {
     picture->setPicture();
     orderNumber->setStageNumber();
     stageNumber->setStageNumber();
-    if (tutorial) tutorial->enableDestruction();
+    if (OrderTutorial* first = tutorial.get()) first->enableDestruction();
     phone->showPhone();
 }

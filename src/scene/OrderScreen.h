@@ -12,6 +12,8 @@
 // events play the message sound, show the answer's draft, pop the send button in and, once the
 // answer is sent, call `onSendComplete`; `_onSendComplete` takes the phone away. The send tap
 // also closes the tutorial once its destruction is enabled.
+#include "engine/core/Object.h"
+
 namespace engine {
 class Button;
 class RectTransform;
@@ -35,7 +37,7 @@ struct OrderScreen {
     StageNumberSetter* stageNumber = nullptr;
     MessageBubbleAnimation* bubbles = nullptr;
     engine::Button* sendButton = nullptr;
-    OrderTutorial* tutorial = nullptr; // null once it has removed itself
+    engine::Ref<OrderTutorial> tutorial; // null once it has removed itself (copies of the screen too)
     engine::Text* greeting = nullptr; // the bubbles' texts, from the stage record
     engine::Text* order = nullptr;
     engine::Text* answer = nullptr;
