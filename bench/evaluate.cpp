@@ -6,6 +6,7 @@
 // field; and the heap allocations of the sampling frames of a real evaluation (a 1024² dye, a
 // 256² mask, everything on the object). Run by hand: it prints a table and never fails.
 #include "support/AllocationCounter.h"
+#include "support/BenchWindow.h"
 
 #include "app/AssetPaths.h"
 #include "core/PaintableObject.h"
@@ -113,18 +114,8 @@ double singleCallsMilliseconds(const WalkInput& in) {
 } // namespace
 
 int main() {
-    setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    std::string error;
-    engine::WindowDesc desc;
-    desc.width = 64;
-    desc.height = 64;
-    desc.headless = true;
-    auto window = engine::Window::open(desc, error);
-    if (!window) {
-        std::fprintf(stderr, "evaluate: %s\n", error.c_str());
-        return 1;
-    }
-    engine::Shader::addSearchPath(defaultAssetsDir() + "/shaders");
+    const auto window = openBenchWindow("evaluate");
+    if (!window) return 1;
 
     const double deltaE = deltaENanoseconds();
     const WalkInput input;

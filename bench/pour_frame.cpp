@@ -6,6 +6,7 @@
 // target is none), against an idle frame of the same scene (no finger down) in the same process.
 // Nothing is drawn. Run it by hand: it prints and never fails.
 #include "support/AllocationCounter.h"
+#include "support/BenchWindow.h"
 
 #include "app/AssetPaths.h"
 #include "core/GameManager.h"
@@ -103,17 +104,8 @@ BENCHMARK(BM_HeldFingerStirring)->Unit(benchmark::kMicrosecond);
 } // namespace
 
 int main(int argc, char** argv) {
-    engine::WindowDesc desc;
-    desc.width = 64;
-    desc.height = 64;
-    desc.headless = true;
-    std::string error;
-    auto window = engine::Window::open(desc, error);
-    if (!window) {
-        std::fprintf(stderr, "pour_frame: no GL context: %s\n", error.c_str());
-        return 1;
-    }
-    engine::Shader::addSearchPath(defaultAssetsDir() + "/shaders");
+    const auto window = openBenchWindow("pour_frame");
+    if (!window) return 1;
     engine::Font::addSearchPath(defaultAssetsDir() + "/fonts");
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

@@ -6,6 +6,8 @@
 // Columns: the target's size; median ms of 15 draws bracketed by glFinish for the shipped
 // surface and for the unlit baseline; their ratio. Run it by hand: it prints a table and never
 // fails. Set LP_NUM_THREADS to see another core count (CI machines have 2).
+#include "support/BenchWindow.h"
+
 #include "app/AssetPaths.h"
 #include "engine/core/Application.h"
 #include "engine/core/Resources.h"
@@ -70,17 +72,8 @@ double viewMs(int width, int height, const char* surfaceShader) {
 } // namespace
 
 int main() {
-    std::string error;
-    engine::WindowDesc desc;
-    desc.width = 64;
-    desc.height = 64;
-    desc.headless = true;
-    auto window = engine::Window::open(desc, error);
-    if (!window) {
-        std::fprintf(stderr, "tank_view: %s\n", error.c_str());
-        return 1;
-    }
-    engine::Shader::addSearchPath(defaultAssetsDir() + "/shaders");
+    const auto window = openBenchWindow("tank_view");
+    if (!window) return 1;
     const char* threads = std::getenv("LP_NUM_THREADS");
     std::printf("tank_view (LP_NUM_THREADS=%s)\n", threads ? threads : "all");
     std::printf("%-10s %12s %12s %7s\n", "view", "surface ms", "unlit ms", "ratio");
