@@ -151,13 +151,16 @@ TEST(HttpClient, ASlowServerIsANetworkErrorAndAFloodingOneIsCutOffButKeepsItsSta
             response.set_content(std::string(64 * 1024, 'x'), "text/plain");
         });
     });
-    HttpClient client({.connectTimeout = 1000ms, .totalTimeout = 200ms, .maxBodyBytes = 1024});
-    const HttpResult slow = post(client, server.url("/slow"));
+    HttpClient impatient({.connectTimeout = 1000ms, .totalTimeout = 200ms, .maxBodyBytes = 1024});
+    const HttpResult slow = post(impatient, server.url("/slow"));
     release.set_value();
     EXPECT_EQ(slow.outcome, HttpResult::Outcome::NetworkError);
     EXPECT_NE(slow.error.find("imed out"), std::string::npos) << slow.error;
 
-    const HttpResult flood = post(client, server.url("/flood"));
+    // Its own client with no tight deadline: on a loaded machine the 64 KiB answer may take longer
+    // than 200 ms, and the cut-off, not the clock, is what is tested here.
+    HttpClient capped({.maxBodyBytes = 1024});
+    const HttpResult flood = post(capped, server.url("/flood"));
     EXPECT_EQ(flood.outcome, HttpResult::Outcome::Success) << "the server answered 200: the post was taken";
     EXPECT_EQ(flood.status, 200);
     EXPECT_TRUE(flood.bodyCutOff);
