@@ -193,8 +193,9 @@ glm::vec2 GameBot::PourPath::at(float progress) const {
     const glm::vec2 here = spots[index];
     const glm::vec2 next = spots[std::min(index + 1, spots.size() - 1)];
     const float circle = glm::two_pi<float>() * 2.0f * local + phase;
-    const glm::vec2 wiggle = spacing * 0.2f * glm::vec2(std::cos(circle), std::sin(circle));
-    const float glide = std::clamp((local - 0.8f) / 0.2f, 0.0f, 1.0f);
+    // Just enough to be credited: a faster finger pushes the pool into thin streaks.
+    const glm::vec2 wiggle = spacing * 0.06f * glm::vec2(std::cos(circle), std::sin(circle));
+    const float glide = std::clamp((local - 0.6f) / 0.4f, 0.0f, 1.0f);
     return glm::mix(here, next, glide) + wiggle * (1.0f - glide);
 }
 
