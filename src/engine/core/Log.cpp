@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -23,7 +24,7 @@ const char* levelName(LogLevel level) {
 
 void Log::setEnabled(bool on) { g_enabled = on; }
 bool Log::enabled() { return g_enabled; }
-void Log::setSink(Sink sink) { g_sink = std::move(sink); }
+Log::Sink Log::setSink(Sink sink) { return std::exchange(g_sink, std::move(sink)); }
 
 void Log::write(LogLevel level, std::string_view message) {
     if (!g_enabled) return;
@@ -35,11 +36,11 @@ void Log::write(LogLevel level, std::string_view message) {
 }
 
 LogCapture::LogCapture() : wasEnabled_(Log::enabled()) {
-    Log::setSink([this](LogLevel level, std::string_view text) { lines_.push_back({level, std::string(text)}); });
+    previous_ = Log::setSink([this](LogLevel level, std::string_view text) { lines_.push_back({level, std::string(text)}); });
 }
 
 LogCapture::~LogCapture() {
-    Log::setSink({});
+    Log::setSink(std::move(previous_));
     Log::setEnabled(wasEnabled_);
 }
 

@@ -33,13 +33,15 @@ public:
     static void setEnabled(bool on);
     static bool enabled();
 
-    // Replaces where messages go (stderr by default); an empty sink restores stderr.
-    static void setSink(Sink sink);
+    // Replaces where messages go (stderr by default) and returns the sink it replaced; an empty
+    // sink restores stderr.
+    static Sink setSink(Sink sink);
 
     static void write(LogLevel level, std::string_view message);
 };
 
-// Collects log lines for the lifetime of the object (tests), restoring the previous sink after.
+// Collects log lines for the lifetime of the object (tests), restoring the previous sink after,
+// so a capture inside another leaves the outer one collecting again.
 class LogCapture {
 public:
     struct Line { LogLevel level; std::string text; };
@@ -55,6 +57,7 @@ public:
 
 private:
     std::vector<Line> lines_;
+    Log::Sink previous_;
     bool wasEnabled_;
 };
 
