@@ -10,6 +10,7 @@
 #include "engine/routine/ComponentRoutines.h"
 #include "engine/sdk/SimulatedAdScreen.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectSpace.h"
 #include "engine/ui/RectTransform.h"
@@ -147,12 +148,13 @@ Routine GameBot::lootbox() {
     Button* noThanks = targets_.lootboxNoThanks;
     GameObject* screen = &targets_.lootboxScreen->gameObject();
     while (screen->activeInHierarchy() && inState(GameState::RESULTS)) {
-        co_await waitUntil([wayOn, screen] {
-            return !screen->activeInHierarchy() || (wayOn->gameObject().activeInHierarchy() && wayOn->color().a > 0.99f);
+        // "Tap to continue" takes any tap once shown; "No thanks." its own, once it has faded in.
+        co_await waitUntil([wayOn, noThanks, screen] {
+            return !screen->activeInHierarchy() || takesTaps(*noThanks) ||
+                   (wayOn->gameObject().activeInHierarchy() && wayOn->text() == "Tap to continue" && wayOn->color().a > 0.99f);
         });
         if (!screen->activeInHierarchy()) break;
         co_await waitSeconds(READ_SECONDS);
-        // "No thanks." takes its own tap; "Tap to continue" any tap.
         co_await tapAt(takesTaps(*noThanks) ? centreOf(*noThanks) : Screen::size() * 0.5f);
         co_await waitSeconds(RETRY_SECONDS * 2.0f);
     }
@@ -228,6 +230,6 @@ glm::vec2 GameBot::centreOf(const Button& button) {
 }
 
 bool GameBot::takesTaps(const Button& button) {
-    const Image* face = button.gameObject().getComponent<Image>();
+    const Graphic* face = button.gameObject().getComponent<Graphic>(); // a button's face, or its label
     return button.gameObject().activeInHierarchy() && button.interactable() && face && face->raycastTarget();
 }

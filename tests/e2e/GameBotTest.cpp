@@ -187,6 +187,19 @@ TEST(GameBot, TheLastStageLeadsToTheFirstAndEachMilestoneIsSentOncePerInstallati
     EXPECT_EQ(lines(dir / "again.jsonl").at(0)["stage"], 5);
 }
 
+TEST(GameBot, AFullBarOpensTheBoxAndPlayGoesOnPastTheDeclineAndItsAdvert) {
+    TempDir dir;
+    smallAssets(dir);
+    storeInt(dir, PrefKey::filled, 80);
+    ASSERT_EQ(runPourtide(botRun(dir, "box.jsonl", {"--stages", "2"}), dir / "box.txt"), 0);
+    const auto box = lines(dir / "box.jsonl");
+    ASSERT_EQ(box.size(), 2u);
+    EXPECT_TRUE(box[0]["boxOpened"]);
+    EXPECT_EQ(box[0]["lootbox"], 0) << "an opened box starts the bar over";
+    EXPECT_FALSE(box[1]["boxOpened"]);
+    EXPECT_EQ(box[1]["lootbox"], 20);
+}
+
 // The real window on a virtual X server: it opens, the bot plays a stage, the window's last
 // frame is written, and the program exits cleanly.
 TEST(GameWindow, OpensUnderAVirtualDisplayPlaysAStageAndTakesAScreenshot) {
