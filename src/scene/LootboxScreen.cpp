@@ -171,13 +171,14 @@ LootboxScreen LootboxScreen::build(RectTransform& canvas, Stirrer& stirrer) {
 
     // The claim button: a rewarded advert for the stick.
     Button& claim = UiKit::button(panel, "ClaimButton", "CLAIM", {560.0f, 170.0f}, GREEN);
-    claim.transform().setLocalPosition({0.0f, -640.0f, 0.0f});
+    claim.transform().setLocalPosition({0.0f, -610.0f, 0.0f});
     Image& badge = UiKit::picture(claim.transform(), "AdBadge", ShopPictures::playBadge(), {80.0f, 80.0f});
     badge.rectTransform().setAnchoredPosition({-190.0f, 0.0f});
     claim.gameObject().setActive(false);
 
     Text& noThanks = UiKit::label(panel, "Tap to continue", 60.0f, Color::white(), {800.0f, 110.0f}, true);
-    noThanks.rectTransform().setAnchoredPosition({0.0f, -820.0f});
+    // Clear of the banner advert at the bottom centre, which takes the touches under it.
+    noThanks.rectTransform().setAnchoredPosition({0.0f, -775.0f});
     noThanks.setRaycastTarget(false);
     auto& decline = noThanks.gameObject().addComponent<Button>();
     noThanks.gameObject().setActive(false);

@@ -191,10 +191,13 @@ TEST(GameBot, AFullBarOpensTheBoxAndPlayGoesOnPastTheDeclineAndItsAdvert) {
     TempDir dir;
     smallAssets(dir);
     storeInt(dir, PrefKey::filled, 80);
+    storeInt(dir, PrefKey::stage, 4); // the fifth stage: a VIP order, with the banner up under the box's "No thanks."
     ASSERT_EQ(runPourtide(botRun(dir, "box.jsonl", {"--stages", "2"}), dir / "box.txt"), 0);
     const auto box = lines(dir / "box.jsonl");
     ASSERT_EQ(box.size(), 2u);
     EXPECT_TRUE(box[0]["boxOpened"]);
+    EXPECT_TRUE(box[0]["vip"]);
+    EXPECT_EQ(box[0]["coins"], payFor(box[0]));
     EXPECT_EQ(box[0]["lootbox"], 0) << "an opened box starts the bar over";
     EXPECT_FALSE(box[1]["boxOpened"]);
     EXPECT_EQ(box[1]["lootbox"], 20);
