@@ -1,7 +1,6 @@
 #include "scene/LootboxScreen.h"
 
 #include "economy/COVERME.h"
-#include "fluid/Stirrer.h"
 #include "economy/LootboxProgress.h"
 #include "economy/LootboxSFX.h"
 #include "engine/anim/Animator.h"
@@ -23,17 +22,18 @@
 #include "engine/ui/UiKit.h"
 #include "engine/ui/UiSprites.h"
 #include "engine/ui/UiTweens.h"
+#include "fluid/Stirrer.h"
 #include "scene/ShopPictures.h"
+#include "scene/UiPalette.h"
 #include "screens/TweenAnimation.h"
 
 using namespace engine;
+using namespace palette;
 
 namespace {
 
 constexpr Color NIGHT{0.20f, 0.12f, 0.42f, 1.0f};
 constexpr Color DUSK{0.55f, 0.28f, 0.70f, 1.0f};
-constexpr Color GOLD{1.0f, 0.80f, 0.25f, 1.0f};
-constexpr Color GREEN{0.22f, 0.78f, 0.48f, 1.0f};
 constexpr float BOX_Y = 180.0f;
 constexpr int PREVIEW_PIXELS = 512;
 constexpr float PREVIEW_SIZE = 900.0f;   // reference units of the stick's picture

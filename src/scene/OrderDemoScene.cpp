@@ -20,15 +20,16 @@
 #include "scene/EndingScreen.h"
 #include "scene/OrderScreen.h"
 #include "scene/ScreenBackdrop.h"
+#include "scene/UiPalette.h"
 #include "screens/MessageBubbleAnimation.h"
 #include "screens/ProgressFiller.h"
 #include "screens/ShowPhoneFromSide.h"
 
 using namespace engine;
+using namespace palette;
 
 namespace {
 
-constexpr Color INK{0.17f, 0.16f, 0.24f, 1.0f};
 
 // Stands in for the lootbox screen: a box and a bar that fills when the ending hands over.
 class DemoLootbox : public Component, public ProgressFiller {

@@ -10,10 +10,11 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiKit.h"
-#include "engine/ui/Sprite.h"
 #include "scene/CustomerPortraits.h"
+#include "scene/UiPalette.h"
 #include "screens/ButtonShowAndHide.h"
 #include "screens/CustomerNameSetter.h"
 #include "screens/CustomerPictureSetter.h"
@@ -27,16 +28,14 @@
 #include <cmath>
 
 using namespace engine;
+using namespace palette;
 
 namespace {
 
-constexpr Color INK{0.17f, 0.16f, 0.24f, 1.0f};
-constexpr Color SOFT_INK{0.45f, 0.46f, 0.56f, 1.0f};
 constexpr Color PHONE_BODY{0.15f, 0.16f, 0.22f, 1.0f};
 constexpr Color SCREEN{0.95f, 0.96f, 0.99f, 1.0f};
 constexpr Color THEIR_BUBBLE = Color::white();
 constexpr Color OUR_BUBBLE{0.29f, 0.53f, 1.0f, 1.0f};
-constexpr Color SEND_GREEN{0.16f, 0.78f, 0.46f, 1.0f};
 constexpr Color SHADOW{0.10f, 0.12f, 0.30f, 0.16f};
 
 constexpr glm::vec2 PHONE_SIZE{900.0f, 1440.0f};
@@ -162,7 +161,7 @@ void chat(RectTransform& screen, OrderScreen& out) {
     draft.setAlpha(0.0f);
     draft.setRaycastTarget(false);
 
-    Button& send = UiKit::button(screen, "Send", "SEND", {164.0f, 120.0f}, SEND_GREEN);
+    Button& send = UiKit::button(screen, "Send", "SEND", {164.0f, 120.0f}, GREEN);
     place(static_cast<RectTransform&>(send.transform()), {1.0f, 0.0f}, {1.0f, 0.0f}, {-32.0f, 40.0f});
     send.gameObject().addComponent<ButtonShowAndHide>();
     if (auto* caption = send.gameObject().getComponentInChildren<Text>()) caption->setRaycastTarget(false);

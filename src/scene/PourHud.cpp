@@ -6,9 +6,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RowLayout.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UiKit.h"
 #include "engine/ui/UiSprites.h"
-#include "engine/ui/Text.h"
 #include "painting/ColorFill.h"
 #include "painting/ColorFillUIManager.h"
 #include "painting/ColorList.h"
@@ -17,6 +17,7 @@
 #include "painting/ColorListUIManager.h"
 #include "painting/ColorRatioUI.h"
 #include "painting/ColorRatioUIManager.h"
+#include "scene/UiPalette.h"
 
 #include <glm/geometric.hpp>
 #include <glm/trigonometric.hpp>
@@ -25,13 +26,12 @@
 #include <functional>
 
 using namespace engine;
+using namespace palette;
 
 namespace {
 
-constexpr Color kCard{1.0f, 1.0f, 1.0f, 0.96f};
-constexpr Color kTrack{0.91f, 0.92f, 0.96f, 1.0f};
-constexpr Color kSoftInk{0.45f, 0.48f, 0.62f, 1.0f};
-constexpr Color kCheck{0.16f, 0.68f, 0.42f, 1.0f};
+constexpr Color CARD{1.0f, 1.0f, 1.0f, 0.96f};
+constexpr Color CHECK{0.16f, 0.68f, 0.42f, 1.0f};
 
 constexpr float kBarWidth = 900.0f;
 constexpr float kBarHeight = 96.0f;
@@ -60,7 +60,7 @@ Image& circle(Transform& parent, const char* name, float diameter, const Color& 
 // A bar's rounded track and, over its coloured band, the track-coloured corners that round the
 // band's ends (the band's pieces are square; this keeps them so and needs no stencil).
 Image& barTrack(Transform& parent, const char* name) {
-    Image& track = UiKit::panel(parent, name, {kBarWidth, kBarHeight}, kTrack, static_cast<int>(kBarHeight * 0.5f));
+    Image& track = UiKit::panel(parent, name, {kBarWidth, kBarHeight}, TRACK, static_cast<int>(kBarHeight * 0.5f));
     track.setRaycastTarget(false);
     return track;
 }
@@ -75,7 +75,7 @@ void roundBandEnds(Image& track) {
     // A little larger than the band, so that no half-covered edge texel of a piece peeks out.
     RectTransform& rt = RectTransform::create("BandCorners", &track.transform());
     rt.setSizeDelta({kInnerWidth + 4.0f, kInnerHeight + 4.0f});
-    Image& corners = plainImage(rt, kTrack);
+    Image& corners = plainImage(rt, TRACK);
     corners.setSprite(UiSprites::roundedCutout(static_cast<int>(kInnerHeight * 0.5f)));
     corners.setType(Image::Type::Sliced);
 }
@@ -151,7 +151,7 @@ ColorListUIManager& buildTurnList(Transform& parent) {
         Image& swatch = circle(item, "Color", kItem, Color::white());
         swatch.addUnderlay({nullptr, Color(1.0f, 1.0f, 1.0f, 0.9f), {0.0f, 0.0f}, 5.0f});
         Image& cover = circle(item, "Cover", kItem, Color(1.0f, 1.0f, 1.0f, 0.62f));
-        RectTransform& check = checkMark(item, kItem * 0.8f, kCheck);
+        RectTransform& check = checkMark(item, kItem * 0.8f, CHECK);
         return item.gameObject()
             .addComponent<ColorListUI>(swatch, ring.gameObject(), cover, check, EaseCurve{})
             .gameObject();
@@ -187,13 +187,13 @@ PourHud buildPourHud(RectTransform& canvas) {
     // frame (and taken its width) before a stage is set up on it.
     hud.root->gameObject().addComponent<Canvas>();
 
-    Image& card = UiKit::panel(*hud.root, "OrderCard", {980.0f, 390.0f}, kCard, 48, true);
+    Image& card = UiKit::panel(*hud.root, "OrderCard", {980.0f, 390.0f}, CARD, 48, true);
     card.setRaycastTarget(false);
     card.rectTransform().setAnchors({0.5f, 1.0f}, {0.5f, 1.0f});
     card.rectTransform().setPivot({0.5f, 1.0f});
     card.rectTransform().setAnchoredPosition({0.0f, -56.0f});
     auto caption = [&](const char* text, float y) {
-        Text& t = UiKit::label(card.transform(), text, 38.0f, kSoftInk, {kBarWidth, 56.0f}, true, TextAnchor::MiddleLeft);
+        Text& t = UiKit::label(card.transform(), text, 38.0f, SOFT_INK, {kBarWidth, 56.0f}, true, TextAnchor::MiddleLeft);
         t.rectTransform().setAnchoredPosition({0.0f, y});
     };
     caption("ORDER", 146.0f);

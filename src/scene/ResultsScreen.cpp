@@ -13,8 +13,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiKit.h"
-#include "engine/ui/UiTweens.h"
 #include "engine/ui/UiSprites.h"
+#include "engine/ui/UiTweens.h"
 #include "painting/ColorChecker.h"
 #include "painting/ColorCheckerManager.h"
 #include "painting/Evaluation.h"
@@ -22,16 +22,13 @@
 #include "painting/Star.h"
 #include "painting/StarsManager.h"
 #include "scene/ResultPictures.h"
+#include "scene/UiPalette.h"
 
 using namespace engine;
+using namespace palette;
 
 namespace {
 
-constexpr Color INK{0.20f, 0.22f, 0.36f, 1.0f};
-constexpr Color SOFT_INK{0.45f, 0.48f, 0.62f, 1.0f};
-constexpr Color GOLD{1.0f, 0.78f, 0.20f, 1.0f};
-constexpr Color GREEN{0.22f, 0.78f, 0.48f, 1.0f};
-constexpr Color TRACK{0.91f, 0.92f, 0.96f, 1.0f};
 constexpr Color SHADOW{0.15f, 0.10f, 0.35f, 0.22f};
 
 constexpr float CARD_WIDTH = 980.0f;

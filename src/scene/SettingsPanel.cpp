@@ -7,6 +7,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/UiKit.h"
+#include "scene/UiPalette.h"
 #include "settings/CreditPanel.h"
 #include "settings/LinkToSocial.h"
 #include "settings/ShowCredit.h"
@@ -15,13 +16,10 @@
 #include "settings/ToggleVibration.h"
 
 using namespace engine;
+using namespace palette;
 
 namespace {
 
-constexpr Color INK{0.17f, 0.16f, 0.24f, 1.0f};
-constexpr Color MUTED{0.45f, 0.46f, 0.56f, 1.0f};
-constexpr Color ON{0.16f, 0.78f, 0.46f, 1.0f};
-constexpr Color OFF{0.80f, 0.81f, 0.86f, 1.0f};
 constexpr Color ACCENT{0.36f, 0.42f, 0.98f, 1.0f};
 
 // The switches read the stored choices before their first frame, so the sheet stays up (folded
@@ -39,7 +37,7 @@ protected:
 Toggle& switchRow(RectTransform& paper, const char* caption, float y) {
     Text& label = UiKit::label(paper, caption, 54.0f, INK, {440.0f, 90.0f}, true, TextAnchor::MiddleLeft);
     label.rectTransform().setAnchoredPosition({-130.0f, y});
-    Toggle& toggle = UiKit::toggleSwitch(paper, caption, ON, OFF);
+    Toggle& toggle = UiKit::toggleSwitch(paper, caption, GREEN, OFF);
     toggle.transform().setLocalPosition({230.0f, y, 0.0f});
     return toggle;
 }
@@ -53,7 +51,7 @@ GameObject& creditsCard(Transform& parent) {
                            "Thanks for playing!"};
     float y = 190.0f;
     for (const char* line : lines) {
-        UiKit::label(card.transform(), line, 44.0f, MUTED, {680.0f, 70.0f}).rectTransform().setAnchoredPosition({0.0f, y});
+        UiKit::label(card.transform(), line, 44.0f, SOFT_INK, {680.0f, 70.0f}).rectTransform().setAnchoredPosition({0.0f, y});
         y -= 80.0f;
     }
     Button& close = UiKit::button(card.transform(), "CloseCredits", "Close", {360.0f, 120.0f}, ACCENT);
@@ -83,7 +81,7 @@ SettingsPanel SettingsPanel::build(Transform& canvas) {
     auto& vibrationFlag = vibration.gameObject().addComponent<ToggleVibration>();
     vibration.onValueChanged().bind([&vibrationFlag](bool on) { vibrationFlag.toggleVibration(on); });
 
-    UiKit::label(sheet, "Follow us", 44.0f, MUTED, {600.0f, 70.0f}).rectTransform().setAnchoredPosition({0.0f, 30.0f});
+    UiKit::label(sheet, "Follow us", 44.0f, SOFT_INK, {600.0f, 70.0f}).rectTransform().setAnchoredPosition({0.0f, 30.0f});
     const struct { const char* name; LinkToSocial::SOCIAL_TYPE type; Color color; } socials[] = {
         {"YouTube", LinkToSocial::SOCIAL_TYPE::YOUTUBE, {0.93f, 0.20f, 0.20f, 1.0f}},
         {"Facebook", LinkToSocial::SOCIAL_TYPE::FACEBOOK, {0.24f, 0.42f, 0.85f, 1.0f}},

@@ -20,20 +20,17 @@
 #include "engine/ui/UiSprites.h"
 #include "scene/ResultPictures.h"
 #include "scene/ShopPictures.h"
+#include "scene/UiPalette.h"
 #include "screens/TweenAnimation.h"
 #include "settings/CPButton.h"
 
 #include <algorithm>
 
 using namespace engine;
+using namespace palette;
 
 namespace {
 
-constexpr Color INK{0.20f, 0.22f, 0.36f, 1.0f};
-constexpr Color PAPER{0.97f, 0.96f, 1.0f, 1.0f};
-constexpr Color GREEN{0.22f, 0.78f, 0.48f, 1.0f};
-constexpr Color ORANGE{1.0f, 0.60f, 0.20f, 1.0f};
-constexpr Color PURPLE{0.45f, 0.32f, 0.85f, 1.0f};
 constexpr float ITEM_WIDTH = 900.0f;
 constexpr float ITEM_HEIGHT = 200.0f;
 constexpr float ITEM_SPACING = 14.0f;

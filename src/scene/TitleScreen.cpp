@@ -12,15 +12,16 @@
 #include "engine/ui/UiKit.h"
 #include "scene/ResultPictures.h"
 #include "scene/StateHooks.h"
+#include "scene/UiPalette.h"
 #include "screens/StageNumberSetter.h"
 #include "screens/TapToStart.h"
 #include "settings/CPButton.h"
 
 using namespace engine;
+using namespace palette;
 
 namespace {
 
-constexpr Color INK{0.17f, 0.16f, 0.24f, 1.0f};
 constexpr Color CARD{1.0f, 1.0f, 1.0f, 0.92f};
 constexpr float PULSE_SECONDS = 0.7f;
 

@@ -10,19 +10,14 @@
 #include "engine/ui/Toggle.h"
 #include "engine/ui/UiKit.h"
 #include "engine/ui/UiSprites.h"
+#include "scene/UiPalette.h"
 #include "screens/LoadingCover.h"
 
 using namespace engine;
+using namespace palette;
 
 namespace {
 
-constexpr Color kInk{0.20f, 0.22f, 0.36f, 1.0f};
-constexpr Color kSoftInk{0.45f, 0.48f, 0.62f, 1.0f};
-constexpr Color kGreen{0.20f, 0.78f, 0.48f, 1.0f};
-constexpr Color kPurple{0.55f, 0.42f, 1.0f, 1.0f};
-constexpr Color kOrange{1.0f, 0.62f, 0.26f, 1.0f};
-constexpr Color kGold{1.0f, 0.78f, 0.24f, 1.0f};
-constexpr Color kOff{0.80f, 0.82f, 0.88f, 1.0f};
 
 // Holds the cover half faded in (headless), so the picture shows the cover over the screen.
 class HoldCoverHalfway : public Component {
@@ -68,11 +63,11 @@ void topBar(RectTransform& canvas) {
     Image& coins = UiKit::panel(bar, "Coins", {330.0f, 104.0f}, Color(1.0f, 1.0f, 1.0f, 0.92f), 52, true);
     coins.rectTransform().setAnchors({0.0f, 0.5f}, {0.0f, 0.5f});
     coins.rectTransform().setAnchoredPosition({60.0f + 165.0f, 0.0f});
-    Image& coin = UiKit::panel(coins.transform(), "Coin", {80.0f, 80.0f}, kGold, 40);
+    Image& coin = UiKit::panel(coins.transform(), "Coin", {80.0f, 80.0f}, GOLD, 40);
     coin.rectTransform().setAnchoredPosition({-113.0f, 0.0f});
     Image& inner = UiKit::panel(coin.transform(), "Inner", {50.0f, 50.0f}, Color(1.0f, 0.88f, 0.45f, 1.0f), 25);
     inner.setRaycastTarget(false);
-    Text& amount = UiKit::label(coins.transform(), "1,250", 54.0f, kInk, {200.0f, 90.0f}, true, TextAnchor::MiddleLeft);
+    Text& amount = UiKit::label(coins.transform(), "1,250", 54.0f, INK, {200.0f, 90.0f}, true, TextAnchor::MiddleLeft);
     amount.rectTransform().setAnchoredPosition({35.0f, 0.0f});
 
     Image& stage = UiKit::panel(bar, "Stage", {290.0f, 104.0f}, Color(0.20f, 0.22f, 0.36f, 0.35f), 52);
@@ -92,13 +87,13 @@ void title(RectTransform& canvas) {
 void settingsCard(RectTransform& canvas) {
     Image& card = UiKit::panel(canvas, "SettingsCard", {920.0f, 440.0f}, Color::white(), 56, true);
     card.rectTransform().setAnchoredPosition({0.0f, 325.0f});
-    Text& heading = UiKit::label(card.transform(), "Settings", 68.0f, kInk, {800.0f, 100.0f}, true);
+    Text& heading = UiKit::label(card.transform(), "Settings", 68.0f, INK, {800.0f, 100.0f}, true);
     heading.rectTransform().setAnchoredPosition({0.0f, 150.0f});
 
     auto row = [&](const char* name, float y, bool on) {
-        Text& l = UiKit::label(card.transform(), name, 50.0f, kInk, {500.0f, 100.0f}, false, TextAnchor::MiddleLeft);
+        Text& l = UiKit::label(card.transform(), name, 50.0f, INK, {500.0f, 100.0f}, false, TextAnchor::MiddleLeft);
         l.rectTransform().setAnchoredPosition({-140.0f, y});
-        Toggle& t = UiKit::toggleSwitch(card.transform(), std::string(name) + "Switch", kGreen, kOff);
+        Toggle& t = UiKit::toggleSwitch(card.transform(), std::string(name) + "Switch", GREEN, OFF);
         t.setIsOnWithoutNotify(on);
         static_cast<RectTransform&>(t.transform()).setAnchoredPosition({310.0f, y});
     };
@@ -110,7 +105,7 @@ void settingsCard(RectTransform& canvas) {
     auto& line = divider.gameObject().addComponent<Image>();
     line.setColor(Color(0.20f, 0.22f, 0.36f, 0.08f));
     line.setRaycastTarget(false);
-    Text& credits = UiKit::label(card.transform(), "Credits", 40.0f, kPurple, {300.0f, 70.0f}, true);
+    Text& credits = UiKit::label(card.transform(), "Credits", 40.0f, PURPLE, {300.0f, 70.0f}, true);
     credits.rectTransform().setAnchoredPosition({0.0f, -165.0f});
 }
 
@@ -121,7 +116,7 @@ void progress(RectTransform& canvas) {
     Text& pct = UiKit::label(canvas, "60%", 46.0f, Color::white(), {300.0f, 70.0f}, true, TextAnchor::MiddleRight);
     pct.rectTransform().setAnchoredPosition({280.0f, -120.0f});
     pct.setShadow(Color(0.3f, 0.2f, 0.4f, 0.25f), {0.0f, -4.0f});
-    Image& fill = UiKit::fillBar(canvas, "LootboxBar", {860.0f, 64.0f}, Color(1.0f, 1.0f, 1.0f, 0.55f), kOrange);
+    Image& fill = UiKit::fillBar(canvas, "LootboxBar", {860.0f, 64.0f}, Color(1.0f, 1.0f, 1.0f, 0.55f), ORANGE);
     static_cast<RectTransform&>(*fill.transform().parent()).setAnchoredPosition({0.0f, -190.0f});
     fill.setFillAmount(0.6f);
 
@@ -132,7 +127,7 @@ void progress(RectTransform& canvas) {
         star.setLocalEulerAngles({0.0f, 0.0f, (1 - i) * 10.0f});
         auto& img = star.gameObject().addComponent<Image>();
         img.setSprite(UiSprites::star(170));
-        img.setColor(i < 2 ? kGold : Color(1.0f, 1.0f, 1.0f, 0.45f));
+        img.setColor(i < 2 ? GOLD : Color(1.0f, 1.0f, 1.0f, 0.45f));
         img.setRaycastTarget(false);
     }
 }
@@ -140,17 +135,17 @@ void progress(RectTransform& canvas) {
 void typeCard(RectTransform& canvas) {
     Image& card = UiKit::panel(canvas, "TypeCard", {920.0f, 230.0f}, Color(1.0f, 1.0f, 1.0f, 0.9f), 44, true);
     card.rectTransform().setAnchoredPosition({0.0f, -548.0f});
-    Text& h = UiKit::label(card.transform(), "Order no. 42", 60.0f, kInk, {820.0f, 80.0f}, true, TextAnchor::MiddleLeft);
+    Text& h = UiKit::label(card.transform(), "Order no. 42", 60.0f, INK, {820.0f, 80.0f}, true, TextAnchor::MiddleLeft);
     h.rectTransform().setAnchoredPosition({0.0f, 58.0f});
     Text& body = UiKit::label(card.transform(), "Pour the colours one after another, then stir and dip the mug.", 38.0f,
-                              kSoftInk, {820.0f, 110.0f}, false, TextAnchor::UpperLeft);
+                              SOFT_INK, {820.0f, 110.0f}, false, TextAnchor::UpperLeft);
     body.rectTransform().setAnchoredPosition({0.0f, -40.0f});
-    Text& small = UiKit::label(card.transform(), "30 pt caption", 30.0f, kPurple, {820.0f, 40.0f}, true, TextAnchor::MiddleRight);
+    Text& small = UiKit::label(card.transform(), "30 pt caption", 30.0f, PURPLE, {820.0f, 40.0f}, true, TextAnchor::MiddleRight);
     small.rectTransform().setAnchoredPosition({0.0f, 62.0f});
 }
 
 void buttons(RectTransform& canvas, bool headless) {
-    Button& play = UiKit::button(canvas, "PlayButton", "PLAY", {620.0f, 150.0f}, kGreen);
+    Button& play = UiKit::button(canvas, "PlayButton", "PLAY", {620.0f, 150.0f}, GREEN);
     static_cast<RectTransform&>(play.transform()).setAnchoredPosition({0.0f, -770.0f});
     if (!headless) play.onClick().addListener([] { MainThread::run(coverRoundTrip()); });
     Text& no = UiKit::label(canvas, "No thanks.", 38.0f, Color(1.0f, 1.0f, 1.0f, 0.9f), {400.0f, 60.0f});
