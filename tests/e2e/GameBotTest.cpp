@@ -119,21 +119,26 @@ TEST(GameBot, ProgressStoredBeforeAKillNineIsThereAfterTheRestart) {
     TempDir dir;
     smallAssets(dir);
     int stage = 0, coins = 0, fill = 0;
-    // Right after a stage was finished and reported, in the middle of the next one's play, and
-    // after a stage again.
+    // Right after a stage was finished and reported, as the next one is scored, and after a
+    // stage again.
     const bool afterAStage[] = {true, false, true};
     for (int run = 0; run < 3; ++run) {
         SCOPED_TRACE("run " + std::to_string(run));
         const std::string report = "run" + std::to_string(run) + ".jsonl";
+        const fs::path events = dir / "data" / "app_events.jsonl";
+        const int clearsBefore = countEvents(events, "clear");
         const pid_t pid = spawnPourtide(botRun(dir, report, {}), dir / (report + ".txt"));
         ASSERT_GT(pid, 0);
-        // The child plays on its own clock; the test only waits for the moment to kill it.
+        // The child plays on its own clock; the test only watches for the moment to kill it: a
+        // stage reported, or a stage cleared (its results on screen, its coins and the advance
+        // still to come).
+        const auto momentCame = [&] {
+            return afterAStage[run] ? !lines(dir / report).empty() : countEvents(events, "clear") > clearsBefore;
+        };
         const auto giveUp = std::chrono::steady_clock::now() + std::chrono::minutes(5);
-        if (afterAStage[run])
-            while (lines(dir / report).empty() && std::chrono::steady_clock::now() < giveUp)
-                std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        else
-            std::this_thread::sleep_for(std::chrono::milliseconds(2500));
+        while (!momentCame() && std::chrono::steady_clock::now() < giveUp)
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        ASSERT_TRUE(momentCame()) << "the child never reached the moment";
         ASSERT_EQ(kill(pid, SIGKILL), 0);
         int status = 0;
         ASSERT_EQ(waitpid(pid, &status, 0), pid);
