@@ -16,10 +16,8 @@
 #include "painting/EvaluateResult.h"
 #include "painting/PaintableObjectLoader.h"
 #include "scene/PaintableRig.h"
-#include "scene/PourHud.h"
-#include "scene/PourRig.h"
+#include "scene/PourSetup.h"
 #include "scene/ResultsScreen.h"
-#include "scene/TankRig.h"
 
 #include <glm/gtc/constants.hpp>
 
@@ -120,15 +118,11 @@ void buildDipDemoScene(SceneContext& context) {
     GameManager& gm = GameManager::Instance();
     gm.currentStep.setValue(0);
 
-    TankRig tank = buildTankRig();
-    PourHud hud = buildPourHud(engine::UiKit::canvas("DipDemoCanvas"));
-    PourRig pour = buildPourRig(tank, hud.colorFill);
-    wirePourHooks(pour);
-    bindPourHudToGameState(hud);
+    const PourSetup pour = buildPourSetup(engine::UiKit::canvas("DipDemoCanvas"));
+    const TankRig& tank = pour.tank;
     engine::RectTransform& resultsCanvas = engine::UiKit::canvas("ResultsCanvas", 1);
     const ResultsScreen results = ResultsScreen::build(resultsCanvas);
-    auto& evaluator = tank.tank->addComponent<EvaluateResult>();
-    evaluator._colorFillManager = hud.colorFill;
+    EvaluateResult& evaluator = addEvaluator(pour);
     results.bind(evaluator._onEvaluateComplete);
     // The results come up as the scoring starts (the pour's displays leave with RESULTS).
     engine::GameObject* resultDisplays = &resultsCanvas.gameObject();
@@ -143,5 +137,5 @@ void buildDipDemoScene(SceneContext& context) {
     object.loader->_coinEarned = results.reward;
     wirePaintableHooks(object);
 
-    tank.tank->addComponent<DipDemoDirector>(tank, hud, context.replaying, context.dyePicture);
+    tank.tank->addComponent<DipDemoDirector>(tank, pour.hud, context.replaying, context.dyePicture);
 }

@@ -24,13 +24,11 @@
 #include "scene/LootboxScreen.h"
 #include "scene/OrderScreen.h"
 #include "scene/PaintableRig.h"
-#include "scene/PourHud.h"
-#include "scene/PourRig.h"
+#include "scene/PourSetup.h"
 #include "scene/ResultsScreen.h"
 #include "scene/SettingsPanel.h"
 #include "scene/StateHooks.h"
 #include "scene/TankContent.h"
-#include "scene/TankRig.h"
 #include "scene/TankShopScreen.h"
 #include "scene/TitleScreen.h"
 #include "screens/LoadingCover.h"
@@ -138,14 +136,11 @@ void buildGameScene(SceneContext& context) {
     LoadingCover::build();
     addThirdParties();
 
-    TankRig tank = buildTankRig();
-    PourHud hud = buildPourHud(UiKit::canvas("HudCanvas", HUD_CANVAS));
-    PourRig pour = buildPourRig(tank, hud.colorFill);
-    wirePourHooks(pour);
-    bindPourHudToGameState(hud);
+    const PourSetup setup = buildPourSetup(UiKit::canvas("HudCanvas", HUD_CANVAS));
+    const TankRig& tank = setup.tank;
+    const PourRig& pour = setup.pour;
     wireTank(tank);
-    auto& evaluator = tank.tank->addComponent<EvaluateResult>();
-    evaluator._colorFillManager = hud.colorFill;
+    EvaluateResult& evaluator = addEvaluator(setup);
     tank.tank->setActive(true); // first: the object finds the solver and the evaluator when it wakes
     PaintableRig object = buildPaintableRig(tank);
     wirePaintableHooks(object);

@@ -4,8 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/WindowScreenshot.h"
 #include "engine/ui/UiKit.h"
-#include "scene/PourHud.h"
-#include "scene/PourRig.h"
+#include "scene/PourSetup.h"
 
 #include <algorithm>
 
@@ -35,11 +34,7 @@ void buildPourDemoScene(SceneContext& context) {
     gm.stageNumber = static_cast<int>(most - stages.begin()); // in memory only: the demo saves no progress
     gm.currentStep.setValue(0);
 
-    TankRig tank = buildTankRig();
-    PourHud hud = buildPourHud(engine::UiKit::canvas("HudCanvas"));
-    PourRig rig = buildPourRig(tank, hud.colorFill);
-    wirePourHooks(rig);
-    bindPourHudToGameState(hud);
-    tank.tank->setActive(true);
+    const PourSetup pour = buildPourSetup(engine::UiKit::canvas("HudCanvas"));
+    pour.tank.tank->setActive(true);
     engine::GameObject::create("EnterThePour").addComponent<EnterThePour>();
 }
