@@ -3,10 +3,12 @@
 #include "engine/core/Resources.h"
 #include "engine/core/Time.h"
 
-#include <malloc.h>
-
-#include <algorithm>
 #include <cassert>
+#include <cstdlib> // on glibc this defines __GLIBC__, tested below
+
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 namespace engine {
 namespace {
@@ -68,14 +70,8 @@ void Application::startup() {
     for (const auto& hook : startupHooks()) hook();
 }
 
-int Application::addPhaseHandler(FramePhase phase, PhaseHandler handler) {
-    const int id = nextHandlerId_++;
-    handlers_.push_back({id, phase, std::move(handler)});
-    return id;
-}
-
-void Application::removePhaseHandler(int id) {
-    std::erase_if(handlers_, [id](const Handler& h) { return h.id == id; });
+void Application::addPhaseHandler(FramePhase phase, PhaseHandler handler) {
+    handlers_.push_back({phase, std::move(handler)});
 }
 
 void Application::runPhase(FramePhase phase) {
@@ -100,6 +96,12 @@ void Application::frame(double realDelta) {
     scene_.runDestructions();
 }
 
-void Application::collectGarbage() { malloc_trim(0); }
+void Application::collectGarbage() {
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
+    // Other C libraries (bionic, musl, Apple's) have no such call; their allocators give freed
+    // pages back on their own.
+}
 
 } // namespace engine

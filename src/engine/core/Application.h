@@ -57,9 +57,8 @@ public:
     // One frame of `realDelta` seconds of real time.
     void frame(double realDelta);
 
-    // A platform layer's work in a phase; handlers run in the order added. Returns an id for removal.
-    int addPhaseHandler(FramePhase phase, PhaseHandler handler);
-    void removePhaseHandler(int id);
+    // A platform layer's work in a phase, for the Application's life; handlers run in the order added.
+    void addPhaseHandler(FramePhase phase, PhaseHandler handler);
 
     Scene& scene() { return scene_; }
 
@@ -81,7 +80,6 @@ private:
     void runPhase(FramePhase phase);
 
     struct Handler {
-        int id;
         FramePhase phase;
         PhaseHandler fn;
     };
@@ -90,7 +88,6 @@ private:
 
     Scene scene_;
     std::vector<Handler> handlers_;
-    int nextHandlerId_ = 1;
     bool started_ = false;
     bool quitRequested_ = false;
 };

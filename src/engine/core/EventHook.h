@@ -17,20 +17,18 @@ public:
 
     void bind(Listener listener) { listeners_.push_back({std::move(listener), true}); }
     void addListener(Listener listener) { listeners_.push_back({std::move(listener), false}); }
-    void removeAllListeners() { listeners_.clear(); }
 
     std::size_t sceneListenerCount() const {
         std::size_t n = 0;
         for (const auto& l : listeners_) n += l.sceneBound ? 1 : 0;
         return n;
     }
-    std::size_t listenerCount() const { return listeners_.size(); }
 
     // Calls every listener in order; a listener added while invoking runs from the next call.
-    // Each is copied before the call, so a listener may clear the hook it is called from.
+    // Each is copied before the call: adding to the hook may move the list under it.
     void invoke(Args... args) const {
         const std::size_t n = listeners_.size();
-        for (std::size_t i = 0; i < n && i < listeners_.size(); ++i) {
+        for (std::size_t i = 0; i < n; ++i) {
             Listener fn = listeners_[i].fn;
             fn(args...);
         }

@@ -37,9 +37,6 @@ void GameObject::setTransform(std::unique_ptr<Transform> transform, Transform* p
 
 GameObject* GameObject::find(std::string_view name) { return Scene::active().find(name); }
 GameObject* GameObject::findWithTag(std::string_view tag) { return Scene::active().findWithTag(tag); }
-std::vector<GameObject*> GameObject::findGameObjectsWithTag(std::string_view tag) {
-    return Scene::active().findAllWithTag(tag);
-}
 
 void GameObject::dontDestroyOnLoad(GameObject& object) {
     object.transform().root()->gameObject().persistent_ = true;

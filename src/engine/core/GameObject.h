@@ -29,7 +29,6 @@ public:
     // ---- lookups (active objects of the active scene only) ----
     static GameObject* find(std::string_view name);
     static GameObject* findWithTag(std::string_view tag);
-    static std::vector<GameObject*> findGameObjectsWithTag(std::string_view tag);
 
     // Keeps the object (and its children) through scene loads. Root objects only, as children
     // follow their root.

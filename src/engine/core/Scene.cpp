@@ -36,13 +36,6 @@ GameObject* Scene::findWithTag(std::string_view tag) const {
     return nullptr;
 }
 
-std::vector<GameObject*> Scene::findAllWithTag(std::string_view tag) const {
-    std::vector<GameObject*> found;
-    for (const auto& o : objects_)
-        if (!o->destroyRequested_ && o->tag() == tag && o->activeInHierarchy()) found.push_back(o.get());
-    return found;
-}
-
 void Scene::registerComponent(Component& c) { components_.push_back(&c); }
 
 void Scene::runStarts() {

@@ -31,7 +31,6 @@ public:
     // Active objects only.
     GameObject* find(std::string_view name) const;
     GameObject* findWithTag(std::string_view tag) const;
-    std::vector<GameObject*> findAllWithTag(std::string_view tag) const;
     // Live components of type T in creation order (inactive ones too when asked).
     template <typename T>
     std::vector<T*> findObjectsOfType(bool includeInactive = false) const {
@@ -50,7 +49,6 @@ public:
                 visit(*typed);
     }
     const std::vector<std::unique_ptr<GameObject>>& objects() const { return objects_; }
-    std::size_t objectCount() const { return objects_.size(); }
 
     // Destroys every non-persistent object now (their onDisable/onDestroy run), then runs `build`.
     void load(const Builder& build);

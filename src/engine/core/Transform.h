@@ -61,7 +61,6 @@ public:
     // local values are kept and the world values change with the new parent.
     void setParent(Transform* parent, bool worldPositionStays = true);
     int childCount() const { return static_cast<int>(children_.size()); }
-    Transform* getChild(int index) const { return children_.at(static_cast<std::size_t>(index)); }
     const std::vector<Transform*>& children() const { return children_; }
     // A direct child by name, or null.
     Transform* find(std::string_view childName) const;

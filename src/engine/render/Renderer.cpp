@@ -130,7 +130,7 @@ void drawMeshes(const Camera& camera) {
 
 } // namespace
 
-int Renderer::install(Application& app) { return app.addPhaseHandler(FramePhase::Render3D, [] { renderAll(); }); }
+void Renderer::install(Application& app) { app.addPhaseHandler(FramePhase::Render3D, [] { renderAll(); }); }
 
 void Renderer::render(Camera& camera) {
     if (!GraphicsDevice::available()) return;

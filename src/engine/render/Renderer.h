@@ -15,8 +15,8 @@ class Camera;
 
 class Renderer {
 public:
-    // Adds the 3D phase handler of `app` (once per Application); returns its handler id.
-    static int install(Application& app);
+    // Adds the 3D phase handler of `app` (once per Application).
+    static void install(Application& app);
     // Draws what `camera` sees, into its target texture or the window's framebuffer.
     static void render(Camera& camera);
     // Every active camera, in increasing depth, into the window (the 3D phase).
