@@ -169,6 +169,11 @@ int JsonFieldReader::integer(const std::string& field, int fallback, bool requir
 
 std::string JsonFieldReader::assetPath(const std::string& field, bool required) {
     std::string path = string(field, {}, required);
+    if (path.empty()) {
+        // Empty names no asset: the game would look it up by "" and show nothing in its place.
+        if (has(field)) fail(field, "expected the name of a file in the data folder, found \"\"");
+        return {};
+    }
     if (!staysInside(path)) {
         fail(field, fmt::format("expected a path inside the data folder, found {}", engine::quotedForMessage(path)));
         return {};

@@ -30,7 +30,7 @@ public:
 
     bool has(const std::string& field) const;
     std::string string(const std::string& field, const std::string& fallback = {}, bool required = true);
-    // Text naming a file of the data folder: a relative path without "..".
+    // Text naming a file of the data folder: a relative path without "..", not empty.
     std::string assetPath(const std::string& field, bool required = true);
     // Any number that a float holds (1e39 is refused rather than read as infinity).
     float number(const std::string& field, float fallback = 0.0f, bool required = true);

@@ -4,6 +4,7 @@
 #include "scene/JsonFieldReader.h"
 
 #include <fmt/format.h>
+#include <glm/geometric.hpp>
 
 namespace {
 
@@ -51,6 +52,9 @@ std::shared_ptr<PaintableObject> readStage(JsonFieldReader& in) {
     stage->dippingRotation = in.vec3("dippingRotation");
     stage->faceUpRotation = in.vec3("faceUpRotation");
     stage->axisVector = in.vec3("axisVector", glm::vec3(0, 1, 0), false);
+    // The wobble turns about the axis made unit length; a zero one has no direction.
+    if (const glm::vec3 axis = stage->axisVector; !(glm::length(axis) > 0.0f))
+        in.fail("axisVector", fmt::format("expected a direction (a length above 0), found [{}, {}, {}]", axis.x, axis.y, axis.z));
     stage->scale = in.number("scale", 1.0f, false);
     if (stage->scale <= 0.0f) in.fail("scale", fmt::format("expected a scale above 0, found {}", stage->scale));
     return stage;

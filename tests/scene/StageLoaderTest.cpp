@@ -118,6 +118,18 @@ TEST(StageLoaderTest, ValuesTheGameCannotPlayAreRefusedWithTheField) {
          "stages[0].materials[0].mat: expected a path inside the data folder"},
         {"escape.json", replace(kGoodStage, "\"mesh\":\"m\"", R"("mesh":"../\n\u001b[2J")"),
          R"(stages[0].mesh: expected a path inside the data folder, found "../\n\u001b[2J")"},
+        {"noAxis.json", replace(kGoodStage, "\"faceUpRotation\"", "\"axisVector\":[0,0,0],\"faceUpRotation\""),
+         "stages[0].axisVector: expected a direction (a length above 0), found [0, 0, 0]"},
+        {"tinyAxis.json", replace(kGoodStage, "\"faceUpRotation\"", "\"axisVector\":[1e-30,0,0],\"faceUpRotation\""),
+         "stages[0].axisVector: expected a direction (a length above 0), found [1e-30, 0, 0]"},
+        {"noMesh.json", replace(kGoodStage, "\"mesh\":\"m\"", "\"mesh\":\"\""),
+         "stages[0].mesh: expected the name of a file in the data folder, found \"\""},
+        {"noMask.json", replace(kGoodStage, "\"uvPositionTex\":\"t\"", "\"uvPositionTex\":\"\""),
+         "stages[0].uvPositionTex: expected the name of a file in the data folder"},
+        {"noPortrait.json", replace(kGoodStage, "\"customerPicture\":\"c\"", "\"customerPicture\":\"\""),
+         "stages[0].customerPicture: expected the name of a file in the data folder"},
+        {"noMaterial.json", replace(kGoodStage, "\"mat\":\"Body_Paint\"", "\"mat\":\"\""),
+         "stages[0].materials[0].mat: expected the name of a file in the data folder"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

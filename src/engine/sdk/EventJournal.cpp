@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/platform/Clock.h"
+#include "engine/platform/JsonFile.h"
 
 #include <fmt/format.h>
 
@@ -40,9 +41,14 @@ std::vector<nlohmann::json> EventJournal::readFile(const std::filesystem::path& 
     std::vector<nlohmann::json> objects;
     std::ifstream in(file, std::ios::binary);
     std::string line;
-    while (std::getline(in, line)) {
-        auto parsed = nlohmann::json::parse(line, nullptr, false);
-        if (!parsed.is_discarded()) objects.push_back(std::move(parsed));
+    for (int number = 1; std::getline(in, line); ++number) {
+        if (line.find_first_not_of(" \t\r") == std::string::npos) continue;
+        // Through JsonFile for its caps: a line is a record from outside, maybe cut short by a kill.
+        JsonFile parsed = JsonFile::parse(line, fmt::format("{} line {}", file.string(), number));
+        if (parsed.ok())
+            objects.push_back(std::move(parsed.root()));
+        else
+            Log::warningf("{}: the line is skipped", parsed.error());
     }
     return objects;
 }

@@ -31,7 +31,8 @@ public:
     // Their "event" fields, oldest first.
     std::vector<std::string> eventNames() const;
 
-    // Every object in a JSON-lines file, skipping lines that do not parse (tests, tools).
+    // Every object in a JSON-lines file (tests, tools). A line that does not parse, or passes
+    // JsonFile's size or nesting caps, is skipped with a warning naming the file and line.
     static std::vector<nlohmann::json> readFile(const std::filesystem::path& file);
 
 private:

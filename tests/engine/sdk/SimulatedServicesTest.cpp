@@ -1,6 +1,7 @@
 // The simulated app-events, attribution and remote-configuration services, and their
 // installation from the settings.
 #include "engine/core/Application.h"
+#include "engine/core/Log.h"
 #include "engine/platform/Settings.h"
 #include "engine/sdk/DesktopSdks.h"
 #include "engine/sdk/SimulatedAdMediation.h"
@@ -55,6 +56,21 @@ TEST_F(ServicesFixture, AppEventsAreDroppedBeforeInitialisationThenWrittenAsJson
     EXPECT_EQ(lines[2]["valueToSum"], 1.5);
     EXPECT_EQ(lines[2]["time"].get<std::string>().size(), std::string("2024-01-31T10:15:00Z").size());
     EXPECT_EQ(sdk.journal().eventNames(), (std::vector<std::string>{"fb_mobile_activate_app", "try", "purchase"}));
+}
+
+TEST_F(ServicesFixture, AJournalsBadLinesAreSkippedWithTheFileAndLineNamed) {
+    // A record cut short by a kill, one nested past the caps, a number beyond a double, a blank line.
+    const std::string deep = std::string(100, '[') + std::string(100, ']');
+    writeFile(dir / "cut.jsonl", "{\"event\":\"Launch\"}\n{\"event\":\"tr\n" + deep + "\n{\"n\":1e400}\n\n{\"event\":\"clear\"}\n");
+    LogCapture log;
+    const auto lines = EventJournal::readFile(dir / "cut.jsonl");
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0]["event"], "Launch");
+    EXPECT_EQ(lines[1]["event"], "clear");
+    ASSERT_EQ(log.lines().size(), 3u);
+    for (const char* where : {"cut.jsonl line 2: is not valid JSON", "cut.jsonl line 3: ", "cut.jsonl line 4: is not valid JSON"})
+        EXPECT_EQ(log.count(where), 1) << where;
+    EXPECT_TRUE(EventJournal::readFile(dir / "none.jsonl").empty());
 }
 
 TEST_F(ServicesFixture, AFailedInitialisationStillCallsBackAndTheAppLinkAnswersLater) {
