@@ -63,21 +63,20 @@ void SimulatedAdMediation::answerLoad(AdKind kind, const std::string& adUnitId) 
 }
 
 void SimulatedAdMediation::makeReady(AdKind kind, std::string_view adUnitId) {
-    Unit& u = unit(kind, adUnitId);
-    if (u.state == SimulatedAdState::Showing) return;
-    timers_.cancel(u.answer);
-    u.answer = 0;
-    u.state = SimulatedAdState::Ready;
-    notifyLoaded(kind, std::string(adUnitId));
+    if (settleLoad(kind, adUnitId, SimulatedAdState::Ready)) notifyLoaded(kind, std::string(adUnitId));
 }
 
 void SimulatedAdMediation::failLoad(AdKind kind, std::string_view adUnitId, int errorCode) {
+    if (settleLoad(kind, adUnitId, SimulatedAdState::None)) notifyLoadFailed(kind, std::string(adUnitId), errorCode);
+}
+
+bool SimulatedAdMediation::settleLoad(AdKind kind, std::string_view adUnitId, SimulatedAdState outcome) {
     Unit& u = unit(kind, adUnitId);
-    if (u.state == SimulatedAdState::Showing) return;
+    if (u.state == SimulatedAdState::Showing) return false;
     timers_.cancel(u.answer);
     u.answer = 0;
-    u.state = SimulatedAdState::None;
-    notifyLoadFailed(kind, std::string(adUnitId), errorCode);
+    u.state = outcome;
+    return true;
 }
 
 void SimulatedAdMediation::notifyLoaded(AdKind kind, const std::string& adUnitId) {

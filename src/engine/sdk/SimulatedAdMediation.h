@@ -113,6 +113,9 @@ private:
     const Unit* findUnit(AdKind kind, std::string_view adUnitId) const;
     void load(AdKind kind, std::string_view adUnitId);
     void answerLoad(AdKind kind, const std::string& adUnitId);
+    // Ends the unit's load in `outcome`, its pending answer dropped; false, changing nothing,
+    // while the unit's advert is on screen.
+    bool settleLoad(AdKind kind, std::string_view adUnitId, SimulatedAdState outcome);
     void show(AdKind kind, std::string_view adUnitId);
     void tickCountdown();
     void endShowing();
