@@ -1,3 +1,12 @@
+// The game scene: every object of play, built in the order the first frame needs them, one
+// section of this file for each part:
+//   the tank            the pour (tank, its displays, stick, touch), its scoring, the dipped object
+//   the play canvas     the order phone and OK
+//   the results canvas  the result card, the ending's prompt, the lootbox
+//   the title canvas    the title, its settings sheet, the tank shop
+//   the player          the stage report and, with --bot, the bot
+// Each screen follows the game state through hooks (scene/StateHooks.h) on an object of its own
+// canvas: TITLE → ORDER → INGAME → EVLAUATE → RESULTS → (stage advance) TITLE; BARREL from the title.
 #include "scene/GameScene.h"
 
 #include "core/OnGameStateChange.h"
@@ -49,6 +58,8 @@ namespace {
 enum CanvasOrder { HUD_CANVAS = 0, PLAY_CANVAS = 1, RESULTS_CANVAS = 2, TITLE_CANVAS = 3 };
 constexpr float ENDING_PROMPT_Y = 900.0f; // reference units above the bottom edge
 
+// ---- the tank: the pour, its scoring, the object dipped into it
+
 // The tank's scene hooks: a fresh liquid for every stage's title, the solver running from the
 // first pour on.
 void wireTank(const TankRig& rig) {
@@ -57,6 +68,26 @@ void wireTank(const TankRig& rig) {
     onState(hooks, GameState::TITLE)._onGameStateMatch.bind([sim] { sim->resetRenderTextures(); });
     onState(hooks, GameState::INGAME)._onGameStateMatch.bind([sim] { sim->startSimulation(); });
 }
+
+struct TankScene {
+    PourSetup pour;
+    EvaluateResult* evaluator = nullptr;
+    PaintableRig object;
+
+    const TankRig& rig() const { return pour.tank; }
+};
+
+TankScene buildTankScene() {
+    TankScene scene{buildPourSetup(UiKit::canvas("HudCanvas", HUD_CANVAS))};
+    wireTank(scene.rig());
+    scene.evaluator = &addEvaluator(scene.pour);
+    scene.rig().tank->setActive(true); // first: the object finds the solver and the evaluator when it wakes
+    scene.object = buildPaintableRig(scene.rig());
+    wirePaintableHooks(scene.object);
+    return scene;
+}
+
+// ---- the play canvas: the order phone and OK
 
 // ORDER: the phone is filled from the stage set-up and comes in; the sent answer starts the pour.
 void wireOrder(const OrderScreen& order, GameObject& hooks) {
@@ -81,6 +112,23 @@ Button& buildOkButton(RectTransform& canvas, GameObject& hooks) {
     return ok;
 }
 
+struct PlayScreens {
+    RectTransform* canvas = nullptr;
+    OrderScreen order;
+    Button* ok = nullptr;
+};
+
+PlayScreens buildPlayScreens() {
+    RectTransform& canvas = UiKit::canvas("PlayCanvas", PLAY_CANVAS);
+    auto& hooks = GameObject::create("PlayStateHooks", &canvas);
+    const OrderScreen order = OrderScreen::build(canvas);
+    wireOrder(order, hooks);
+    Button& ok = buildOkButton(canvas, hooks);
+    return {&canvas, order, &ok};
+}
+
+// ---- the results canvas: the result card, the ending's prompt, the lootbox
+
 // RESULTS: the finished evaluation turns the state and feeds the result screen; once its fill bar
 // has counted, the ending's prompt leads to the lootbox.
 void wireResults(EvaluateResult& evaluator, const ResultsScreen& results, const EndingScreen& ending, GameObject& hooks) {
@@ -98,6 +146,28 @@ void wireResults(EvaluateResult& evaluator, const ResultsScreen& results, const 
     static_cast<RectTransform&>(prompt->transform()).setAnchoredPosition({0.0f, ENDING_PROMPT_Y});
     results.fill->_onFillComplete.bind([prompt] { prompt->showTapToContinue(); });
 }
+
+struct ResultScreens {
+    RectTransform* canvas = nullptr;
+    LootboxScreen lootbox;
+};
+
+ResultScreens buildResultScreens(const TankScene& tank) {
+    RectTransform& canvas = UiKit::canvas("ResultsCanvas", RESULTS_CANVAS);
+    const ResultsScreen results = ResultsScreen::build(canvas);
+    tank.object.loader->_coinEarned = results.reward;
+    const LootboxScreen lootbox = LootboxScreen::build(canvas, *tank.pour.pour.stirrer);
+    auto* lootboxRoot = static_cast<RectTransform*>(&lootbox.root->transform());
+    const EndingScreen ending = EndingScreen::build({results.root, lootboxRoot, tank.object.object, nullptr, {}});
+    auto& hooks = GameObject::create("ResultsStateHooks", &canvas);
+    wireResults(*tank.evaluator, results, ending, hooks);
+    // The visit ends with the next title: the bar is saved, a full one starts over.
+    GameObject* lootboxScreen = lootbox.root;
+    onState(hooks, GameState::TITLE)._onGameStateMatch.bind([lootboxScreen] { lootboxScreen->setActive(false); });
+    return {&canvas, lootbox};
+}
+
+// ---- the title canvas: the title, its settings sheet, the tank shop
 
 // The shop's manager equips the saved tank when it first wakes; it wakes on the scene's first
 // frame, after the tank's surface has built itself, so the saved tank is there from the first stage.
@@ -128,6 +198,34 @@ void wireShop(const TankShopScreen& shop, Button& open, GameObject& hooks) {
     hooks.addComponent<WakeTheShop>(*root);
 }
 
+RectTransform& buildTitleScreens(const TankRig& tank) {
+    RectTransform& canvas = UiKit::canvas("TitleCanvas", TITLE_CANVAS);
+    const TitleScreen title = TitleScreen::build(canvas);
+    ShowSetting* sheet = SettingsPanel::build(canvas).panel; // after the title: drawn over it
+    title.settingsButton->onClick().bind([sheet] { sheet->showSetting(); });
+    // The shop's tank models live under their own holder; the rig's first body makes way for them.
+    GameObject& tankModel = GameObject::create("TankModel");
+    GameObject::destroy(*tank.body);
+    const TankShopScreen shop = TankShopScreen::build(tankModel, *tank.tank->getComponent<MeshFilter>(), buildBarrels());
+    wireShop(shop, *title.shopButton, GameObject::create("ShopStateHooks", &canvas));
+    return canvas;
+}
+
+// ---- the player: the stage report (--report, --stages) and, with --bot, the bot
+
+void addPlayer(const SceneContext& context, const TankScene& tank, const PlayScreens& play, const ResultScreens& results) {
+    if (!context.bot && context.stageLimit <= 0 && context.reportPath.empty()) return;
+    auto& player = GameObject::create("Bot");
+    LootboxProgress* box = results.lootbox.progress;
+    player.addComponent<StageReport>(StageReport::Sources{tank.evaluator, box, tank.pour.pour.stirrer}, context.reportPath,
+                                     context.stageLimit);
+    if (!context.bot) return;
+    Text* wayOn = box->_noThankLabel;
+    auto* lootboxRoot = static_cast<RectTransform*>(&results.lootbox.root->transform());
+    const GameBotTargets targets{tank.rig().camera, play.order.sendButton, play.ok, lootboxRoot, wayOn, wayOn->getComponent<Button>()};
+    player.addComponent<GameBot>(targets, std::clamp(Settings::global().getFloat("bot.skill", 1.0f), 0.0f, 1.0f));
+}
+
 } // namespace
 
 void buildGameScene(SceneContext& context) {
@@ -136,53 +234,11 @@ void buildGameScene(SceneContext& context) {
     LoadingCover::build();
     addThirdParties();
 
-    const PourSetup setup = buildPourSetup(UiKit::canvas("HudCanvas", HUD_CANVAS));
-    const TankRig& tank = setup.tank;
-    const PourRig& pour = setup.pour;
-    wireTank(tank);
-    EvaluateResult& evaluator = addEvaluator(setup);
-    tank.tank->setActive(true); // first: the object finds the solver and the evaluator when it wakes
-    PaintableRig object = buildPaintableRig(tank);
-    wirePaintableHooks(object);
-
-    RectTransform& play = UiKit::canvas("PlayCanvas", PLAY_CANVAS);
-    auto& playHooks = GameObject::create("PlayStateHooks", &play);
-    const OrderScreen order = OrderScreen::build(play);
-    wireOrder(order, playHooks);
-    Button* ok = &buildOkButton(play, playHooks);
-
-    RectTransform& resultsCanvas = UiKit::canvas("ResultsCanvas", RESULTS_CANVAS);
-    const ResultsScreen results = ResultsScreen::build(resultsCanvas);
-    object.loader->_coinEarned = results.reward;
-    const LootboxScreen lootbox = LootboxScreen::build(resultsCanvas, *pour.stirrer);
-    auto* lootboxRoot = static_cast<RectTransform*>(&lootbox.root->transform());
-    const EndingScreen ending = EndingScreen::build({results.root, lootboxRoot, object.object, nullptr, {}});
-    auto& resultsHooks = GameObject::create("ResultsStateHooks", &resultsCanvas);
-    wireResults(evaluator, results, ending, resultsHooks);
-    // The visit ends with the next title: the bar is saved, a full one starts over.
-    GameObject* lootboxScreen = lootbox.root;
-    onState(resultsHooks, GameState::TITLE)._onGameStateMatch.bind([lootboxScreen] { lootboxScreen->setActive(false); });
-
-    RectTransform& titleCanvas = UiKit::canvas("TitleCanvas", TITLE_CANVAS);
-    const TitleScreen title = TitleScreen::build(titleCanvas);
-    ShowSetting* sheet = SettingsPanel::build(titleCanvas).panel; // after the title: drawn over it
-    title.settingsButton->onClick().bind([sheet] { sheet->showSetting(); });
-    // The shop's tank models live under their own holder; the rig's first body makes way for them.
-    GameObject& tankModel = GameObject::create("TankModel");
-    GameObject::destroy(*tank.body);
-    const TankShopScreen shop = TankShopScreen::build(tankModel, *tank.tank->getComponent<MeshFilter>(), buildBarrels());
-    wireShop(shop, *title.shopButton, GameObject::create("ShopStateHooks", &titleCanvas));
-
-    if (context.bot || context.stageLimit > 0 || !context.reportPath.empty()) {
-        auto& player = GameObject::create("Bot");
-        player.addComponent<StageReport>(StageReport::Sources{&evaluator, lootbox.progress, pour.stirrer}, context.reportPath,
-                                         context.stageLimit);
-        if (context.bot) {
-            Text* wayOn = lootbox.progress->_noThankLabel;
-            const GameBotTargets targets{tank.camera, order.sendButton, ok, lootboxRoot, wayOn, wayOn->getComponent<Button>()};
-            player.addComponent<GameBot>(targets, std::clamp(Settings::global().getFloat("bot.skill", 1.0f), 0.0f, 1.0f));
-        }
-    }
+    const TankScene tank = buildTankScene();
+    const PlayScreens play = buildPlayScreens();
+    const ResultScreens results = buildResultScreens(tank);
+    RectTransform& title = buildTitleScreens(tank.rig());
+    addPlayer(context, tank, play, results);
     // Every button of the game's screens clicks, through the sound switch.
-    for (RectTransform* canvas : {&play, &resultsCanvas, &titleCanvas}) canvas->gameObject().addComponent<ButtonSoundAttatcher>();
+    for (RectTransform* canvas : {play.canvas, results.canvas, &title}) canvas->gameObject().addComponent<ButtonSoundAttatcher>();
 }
