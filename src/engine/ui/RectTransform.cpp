@@ -8,7 +8,10 @@ namespace engine {
 
 RectTransform& RectTransform::create(std::string name, Transform* parent) {
     GameObject& object = GameObject::createWith<RectTransform>(std::move(name), parent);
-    return static_cast<RectTransform&>(object.transform());
+    auto& rt = static_cast<RectTransform&>(object.transform());
+    // A new transform sits at the parent's origin, which is its pivot: move it to its anchors.
+    rt.setAnchoredPosition({0.0f, 0.0f});
+    return rt;
 }
 
 Rect RectTransform::parentRect() const {

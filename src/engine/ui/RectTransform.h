@@ -40,7 +40,8 @@ struct Rect {
 
 class RectTransform : public Transform {
 public:
-    // A new UI object with a RectTransform (centre anchors, centre pivot, 100 × 100).
+    // A new UI object with a RectTransform (centre anchors, centre pivot, 100 × 100), placed at
+    // its anchors in the parent whatever the parent's pivot.
     static RectTransform& create(std::string name, Transform* parent = nullptr);
 
     glm::vec2 anchorMin() const { return anchorMin_; }

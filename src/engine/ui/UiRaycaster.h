@@ -3,7 +3,8 @@
 //
 // The top-most raycast target wins: root canvases from the last drawn to the first, and within
 // one the hierarchy from the last drawn child back to its parent. Inactive objects, disabled
-// graphics and canvases, and points outside a clipping viewport are passed over.
+// graphics and canvases, elements scaled (nearly) to nothing with their children, and points
+// outside a clipping viewport are passed over.
 #include <glm/vec2.hpp>
 
 namespace engine {

@@ -44,6 +44,35 @@ TEST_F(UiFixture, RectanglesFollowAnchorsPivotAndTheScreen) {
     EXPECT_NEAR(local.y, -10.0f, 1e-3f);
 }
 
+TEST_F(UiFixture, ChildrenSitByTheirAnchorsWhateverTheParentsPivot) {
+    // A card pinned by its top-left corner: a child made in it starts at its anchors (the card's
+    // centre), not at the corner the card's pivot is on, and keeps that when anchored elsewhere.
+    struct Case {
+        const char* name;
+        glm::vec2 anchor, pivot;
+    };
+    const std::vector<Case> cases = {
+        {"corner anchors, corner pivot", {0, 0}, {0, 0}},
+        {"top-left anchors and pivot", {0, 1}, {0, 1}},
+        {"centre anchors, right pivot", {0.5f, 0.5f}, {1, 0.5f}},
+    };
+    for (const Case& c : cases) {
+        auto& card = RectTransform::create("Card", canvas);
+        card.setAnchors(c.anchor, c.anchor);
+        card.setPivot(c.pivot);
+        card.setSizeDelta({400, 200});
+        auto& child = RectTransform::create("Child", &card);
+        EXPECT_EQ(child.anchoredPosition(), glm::vec2(0.0f)) << c.name;
+        EXPECT_EQ(RectSpace::screenBounds(child).center(), RectSpace::screenBounds(card).center()) << c.name;
+        child.setAnchors({0, 1}, {0, 1});
+        child.setPivot({0, 1});
+        glm::vec3 cardCorners[4], childCorners[4];
+        card.worldCorners(cardCorners);
+        child.worldCorners(childCorners);
+        EXPECT_EQ(glm::vec2(childCorners[1]), glm::vec2(cardCorners[1])) << c.name << ": top left in top left";
+    }
+}
+
 TEST_F(UiFixture, HitTestsFindTheTopMostRaycastTarget) {
     Image& back = box(*canvas, "Back", {0, 0}, {600, 600});
     Image& front = box(*canvas, "Front", {0, 0}, {300, 300});
@@ -103,6 +132,35 @@ TEST_F(UiFixture, AButtonClicksWhenTheFingerLiftsOverIt) {
     button.setInteractable(false);
     tap(screen({0, 0}));
     EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(UiFixture, AButtonScaledToNothingTakesNoTap) {
+    // A pop-in starts at scale 0 and a hide tween ends there: the button is not on screen then.
+    auto& sheet = RectTransform::create("Sheet", canvas);
+    Button& button = UiKit::button(sheet, "Send", "SEND", {400, 140}, Color(0.2f, 0.7f, 0.4f, 1.0f));
+    int clicks = 0;
+    button.onClick().addListener([&] { ++clicks; });
+    struct Case {
+        const char* name;
+        Transform* scaled;
+        glm::vec3 scale;
+        int clicksAfter;
+    };
+    const std::vector<Case> cases = {
+        {"full size", &button.transform(), glm::vec3(1.0f), 1},
+        {"scaled to 0", &button.transform(), glm::vec3(0.0f), 1},
+        {"flattened in one axis", &button.transform(), glm::vec3(1.0f, 0.0f, 1.0f), 1},
+        {"almost gone", &button.transform(), glm::vec3(1e-6f), 1},
+        {"its sheet scaled to 0", &sheet, glm::vec3(0.0f), 1},
+        {"popping in, already visible", &button.transform(), glm::vec3(0.3f), 2},
+    };
+    for (const Case& c : cases) {
+        button.transform().setLocalScale(glm::vec3(1.0f));
+        sheet.setLocalScale(glm::vec3(1.0f));
+        c.scaled->setLocalScale(c.scale);
+        tap(screen({0, 0}));
+        EXPECT_EQ(clicks, c.clicksAfter) << c.name;
+    }
 }
 
 TEST_F(UiFixture, KitPiecesCarryTheirImageOnTheirOwnObject) {
