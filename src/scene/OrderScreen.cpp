@@ -47,11 +47,18 @@ constexpr float BUBBLE_PADDING = 34.0f;
 constexpr float CHAT_TEXT = 44.0f;
 constexpr const char* ANSWER = "On it! Your order is in good hands.";
 
-// Puts the point `pivot` of the rectangle at `at` from `anchor`. The pivot itself stays at the
-// centre, where its children's anchors are measured from and where pop-ins scale about.
+constexpr glm::vec2 SEND_SIZE{164.0f, 120.0f};
+// The send button's centre from the screen's bottom-right corner: it pops in about its centre,
+// and the tutorial's pointer sits on it.
+constexpr glm::vec2 SEND_CENTRE{-32.0f - SEND_SIZE.x * 0.5f, 40.0f + SEND_SIZE.y * 0.5f};
+constexpr glm::vec2 CENTRE{0.5f, 0.5f};
+
+// Puts the point `pivot` of the rectangle at `at` from `anchor`; a bubble's pivot on its top
+// corner makes it pop in out of that corner, as chat bubbles do.
 RectTransform& place(RectTransform& rt, glm::vec2 anchor, glm::vec2 pivot, glm::vec2 at) {
     rt.setAnchors(anchor, anchor);
-    rt.setAnchoredPosition(at + (glm::vec2(0.5f) - pivot) * rt.sizeDelta());
+    rt.setPivot(pivot);
+    rt.setAnchoredPosition(at);
     return rt;
 }
 
@@ -161,8 +168,8 @@ void chat(RectTransform& screen, OrderScreen& out) {
     draft.setAlpha(0.0f);
     draft.setRaycastTarget(false);
 
-    Button& send = UiKit::button(screen, "Send", "SEND", {164.0f, 120.0f}, GREEN);
-    place(static_cast<RectTransform&>(send.transform()), {1.0f, 0.0f}, {1.0f, 0.0f}, {-32.0f, 40.0f});
+    Button& send = UiKit::button(screen, "Send", "SEND", SEND_SIZE, GREEN);
+    place(static_cast<RectTransform&>(send.transform()), {1.0f, 0.0f}, CENTRE, SEND_CENTRE);
     send.gameObject().addComponent<ButtonShowAndHide>();
     if (auto* caption = send.gameObject().getComponentInChildren<Text>()) caption->setRaycastTarget(false);
     out.sendButton = &send;
@@ -187,19 +194,19 @@ void chat(RectTransform& screen, OrderScreen& out) {
 
 void orderTutorial(RectTransform& screen, OrderScreen& out) {
     auto& rt = RectTransform::create("OrderTutorial", &screen);
-    place(rt, {1.0f, 0.0f}, {0.5f, 0.5f}, {-114.0f, 100.0f});
-    rt.setSizeDelta({164.0f, 120.0f});
+    place(rt, {1.0f, 0.0f}, CENTRE, SEND_CENTRE);
+    rt.setSizeDelta(SEND_SIZE);
     Image& ring = UiKit::panel(rt, "Ring", {180.0f, 180.0f}, Color(1.0f, 1.0f, 1.0f, 0.9f), 90);
     ring.setRaycastTarget(false);
+    // The pointing clip bobs the hand's centre; the tip and the arrow hang from its top.
     auto& handRt = RectTransform::create("Hand", &rt);
-    place(handRt, {0.5f, 0.5f}, {0.5f, 1.0f}, {0.0f, 0.0f});
     Image& tip = UiKit::panel(handRt, "Tip", {190.0f, 70.0f}, Color(1.0f, 0.45f, 0.38f, 1.0f), 35, true);
     tip.setRaycastTarget(false);
     place(tip.rectTransform(), {0.5f, 1.0f}, {0.5f, 0.0f}, {-60.0f, 110.0f});
     UiKit::label(tip.transform(), "Tap!", 40.0f, Color::white(), {180.0f, 60.0f}, true).setRaycastTarget(false);
     Image& arrow = UiKit::panel(handRt, "Arrow", {30.0f, 30.0f}, Color(1.0f, 0.45f, 0.38f, 1.0f), 4);
     arrow.setRaycastTarget(false);
-    place(arrow.rectTransform(), {0.5f, 1.0f}, {0.5f, 0.5f}, {-30.0f, 106.0f});
+    place(arrow.rectTransform(), {0.5f, 1.0f}, CENTRE, {-30.0f, 106.0f});
     arrow.transform().setLocalEulerAngles({0.0f, 0.0f, 45.0f});
     auto* tutorial = &rt.gameObject().addComponent<OrderTutorial>(out.sendButton);
     auto& animator = rt.gameObject().addComponent<Animator>(Resources::load<AnimatorController>("anim/order-tutorial"));
@@ -232,7 +239,7 @@ OrderScreen OrderScreen::build(Transform& canvas) {
 
     Image& body = UiKit::panel(root, "Phone", PHONE_SIZE, PHONE_BODY, 96, true);
     body.setRaycastTarget(false);
-    place(body.rectTransform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {ShowPhoneFromSide::HIDDEN_X, SHOWN_Y - 80.0f});
+    place(body.rectTransform(), CENTRE, CENTRE, {ShowPhoneFromSide::HIDDEN_X, SHOWN_Y - 80.0f});
     Image& screen = UiKit::panel(body.transform(), "Screen", SCREEN_SIZE, SCREEN, 64);
     screen.setRaycastTarget(false);
     Image& notch = UiKit::panel(body.transform(), "Notch", {220.0f, 22.0f}, Color(0.28f, 0.29f, 0.36f, 1.0f), 11);

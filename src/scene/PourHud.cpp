@@ -18,10 +18,12 @@
 #include "painting/ColorRatioUI.h"
 #include "painting/ColorRatioUIManager.h"
 #include "scene/UiPalette.h"
+#include "screens/ContrastRim.h"
 
 #include <glm/geometric.hpp>
 #include <glm/trigonometric.hpp>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 
@@ -95,6 +97,8 @@ ColorFillUIManager& buildColorFillBar(Transform& parent) {
     return band.gameObject().addComponent<ColorFillUIManager>([](Transform* under) -> GameObject& {
         RectTransform& rt = leftAnchored(RectTransform::create("ColorFill", under));
         Image& image = plainImage(rt, Color::white());
+        // Drawn squashed to the band's height: 3 units across it, 5 along.
+        ContrastRim::add(image, 5.0f, 0);
         return rt.gameObject().addComponent<ColorFill>(rt, image).gameObject();
     });
 }
@@ -103,6 +107,7 @@ ColorRatioUI& ratioPiece(Transform* parent, ColorRatioBarType type) {
     RectTransform& rt = leftAnchored(RectTransform::create("ColorRatio", parent));
     rt.setSizeDelta({0.0f, kInnerHeight});
     Image& image = plainImage(rt, Color::white());
+    ContrastRim::add(image, 3.0f, 0);
     return rt.gameObject().addComponent<ColorRatioUI>(rt, image, type);
 }
 
@@ -150,6 +155,7 @@ ColorListUIManager& buildTurnList(Transform& parent) {
         ring.gameObject().setActive(false);
         Image& swatch = circle(item, "Color", kItem, Color::white());
         swatch.addUnderlay({nullptr, Color(1.0f, 1.0f, 1.0f, 0.9f), {0.0f, 0.0f}, 5.0f});
+        ContrastRim::add(swatch, 5.0f, static_cast<int>(kItem * 0.5f));
         Image& cover = circle(item, "Cover", kItem, Color(1.0f, 1.0f, 1.0f, 0.62f));
         RectTransform& check = checkMark(item, kItem * 0.8f, CHECK);
         return item.gameObject()
@@ -169,6 +175,7 @@ ColorListManager& buildOrderSwatches(Transform& parent, float swatchSize, float 
         swatch.addUnderlay({UiSprites::softShadow(static_cast<int>(swatchSize * 0.5f), 12), Color(0.05f, 0.05f, 0.2f, 0.25f),
                             {0.0f, -4.0f}, 12.0f});
         swatch.addUnderlay({nullptr, Color::white(), {0.0f, 0.0f}, swatchSize * 0.08f});
+        ContrastRim::add(swatch, std::max(3.0f, swatchSize * 0.06f), static_cast<int>(swatchSize * 0.5f));
         return swatch.gameObject().addComponent<ColorList>(swatch).gameObject();
     });
 }

@@ -23,6 +23,7 @@
 #include "painting/StarsManager.h"
 #include "scene/ResultPictures.h"
 #include "scene/UiPalette.h"
+#include "screens/ContrastRim.h"
 
 using namespace engine;
 using namespace palette;
@@ -114,6 +115,7 @@ GameObject& colorCheckerTemplate(Transform* parent) {
     Image& colour = UiKit::panel(ring.transform(), "Colour", {SWATCH - 24.0f, SWATCH - 24.0f}, Color::white(),
                                  static_cast<int>((SWATCH - 24.0f) / 2));
     colour.setRaycastTarget(false);
+    ContrastRim::add(colour, 5.0f, static_cast<int>((SWATCH - 24.0f) / 2));
     Image& badge = UiKit::panel(swatch, "CheckMark", {68.0f, 68.0f}, GREEN, 34);
     badge.setRaycastTarget(false);
     badge.addUnderlay({nullptr, Color::white(), {0.0f, 0.0f}, 6.0f});

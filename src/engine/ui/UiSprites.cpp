@@ -5,6 +5,7 @@
 #include <glm/glm.hpp>
 #include <glm/gtc/constants.hpp>
 
+#include <cmath>
 #include <functional>
 #include <map>
 #include <utility>
@@ -68,6 +69,25 @@ std::shared_ptr<Sprite> UiSprites::roundedCutout(int radius) {
     static std::map<int, std::shared_ptr<Sprite>> cache;
     radius = std::max(radius, 0);
     return cached<int>(cache, radius, [radius] { return roundedBox("rounded cutout ", radius, -1.0f); });
+}
+
+std::shared_ptr<Sprite> UiSprites::outline(int radius, int thickness) {
+    static std::map<std::pair<int, int>, std::shared_ptr<Sprite>> cache;
+    radius = std::max(radius, 0);
+    thickness = std::max(thickness, 1);
+    return cached<std::pair<int, int>>(cache, {radius, thickness}, [radius, thickness] {
+        // The corners hold the whole rim, so a square outline still has a clear middle to stretch.
+        const int corner = std::max(radius, thickness + 1);
+        const int size = 2 * corner + 2;
+        const float b = static_cast<float>(corner) + 0.5f;
+        const glm::vec2 half(size * 0.5f);
+        const float halfWidth = static_cast<float>(thickness) * 0.5f;
+        return paint("outline " + std::to_string(radius) + "/" + std::to_string(thickness), size, size, glm::vec4(b),
+                     [half, radius, halfWidth](glm::vec2 p) {
+                         const float d = roundedBoxDistance(p, half, static_cast<float>(radius));
+                         return 0.5f - (std::abs(d + halfWidth) - halfWidth);
+                     });
+    });
 }
 
 std::shared_ptr<Sprite> UiSprites::softShadow(int radius, int blur) {

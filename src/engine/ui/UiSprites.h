@@ -18,6 +18,9 @@ public:
     // The outside of a rounded rectangle's corners (the inside clear): drawn over square-ended
     // content in the colour behind it, it rounds the content's corners without a stencil.
     static std::shared_ptr<Sprite> roundedCutout(int radius);
+    // The rim of a rounded rectangle, `thickness` pixels wide inside its edge (the middle clear):
+    // an outline around a swatch or a bar's piece.
+    static std::shared_ptr<Sprite> outline(int radius, int thickness);
     // A blurred rounded rectangle: `radius` corners fading out over `blur` pixels beyond them.
     static std::shared_ptr<Sprite> softShadow(int radius, int blur);
     // A vertical ramp, opaque at the top and clear at the bottom (sheen and fades).
