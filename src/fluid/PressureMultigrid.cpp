@@ -38,7 +38,9 @@ PressureMultigrid::PressureMultigrid(int simResolution, std::shared_ptr<engine::
         passPressure = shader->findPass("PRESSURE");
         passClear = shader->findPass("CLEAR");
         passRestrict = shader->findPass("RESTRICT");
+        passRestrictFirstStep = shader->findPass("RESTRICT_FIRST_STEP");
         passProlong = shader->findPass("PROLONG");
+        passProlongFirstStep = shader->findPass("PROLONG_FIRST_STEP");
         passSpectrum = shader->findPass("SPECTRUM");
         passSolve = shader->findPass("SOLVE");
     }
@@ -62,7 +64,8 @@ PressureMultigrid::PressureMultigrid(int simResolution, std::shared_ptr<engine::
 }
 
 bool PressureMultigrid::complete() const {
-    for (int pass : {passPressure, passClear, passRestrict, passProlong, passSpectrum, passSolve})
+    for (int pass : {passPressure, passClear, passRestrict, passRestrictFirstStep, passProlong, passProlongFirstStep,
+                     passSpectrum, passSolve})
         if (pass < 0) return false;
     return true;
 }
@@ -112,27 +115,33 @@ void PressureMultigrid::cycle(std::size_t level, DoubleBufferedRenderTexture& pr
         solveExactly(pressure, rhs);
         return;
     }
+    Guess guess = zeroGuess ? Guess::Zero : Guess::Drawn;
     int passes = smoothing / 2;
-    if (zeroGuess && passes > 0) {
-        firstPassFromZero(pressure, rhs);
-        zeroGuess = false;
+    if (guess == Guess::Zero && passes > 0) {
+        guess = Guess::FirstStep;
         --passes;
+    }
+    // More smoothing to come: the first step must be drawn for it to read.
+    if (guess == Guess::FirstStep && passes > 0) {
+        firstPassFromZero(pressure, rhs);
+        guess = Guess::Drawn;
     }
     smooth(pressure, rhs, passes);
 
     const Uniforms& u = uniforms();
     engine::Material& m = *material_;
     Level& coarse = levels_[level];
-    m.setTexture(u.uPressure, zeroGuess ? zero_ : pressure.get());
+    const auto& guessTexture = guess == Guess::Drawn ? pressure.get() : zero_;
+    m.setTexture(u.uPressure, guessTexture);
     m.setTexture(u.uDivergence, rhs);
-    Graphics::blit(*coarse.rhs, m, passRestrict);
+    Graphics::blit(*coarse.rhs, m, guess == Guess::FirstStep ? passRestrictFirstStep : passRestrict);
 
     cycle(level + 1, *coarse.correction, coarse.rhs, true, smoothing);
 
-    m.setTexture(u.uPressure, zeroGuess ? zero_ : pressure.get());
+    m.setTexture(u.uPressure, guessTexture);
     m.setTexture(u.uCorrection, coarse.correction->get());
     m.setTexture(u.uDivergence, rhs);
     pressure.swap();
-    Graphics::blit(*pressure.get(), m, passProlong);
+    Graphics::blit(*pressure.get(), m, guess == Guess::FirstStep ? passProlongFirstStep : passProlong);
     smooth(pressure, rhs, smoothing - smoothing / 2 - 1);
 }

@@ -11,8 +11,9 @@
 //   multigrid.solve(pressure, divergence, cycles, smoothing); // in the step, after CLEAR
 //
 // On a software rasteriser every pass waits for the one before it, so a pass on a tiny grid costs
-// about as much as one on the full grid: the cycle is laid out for few passes (coarse grids start
-// from a zero guess without drawing it; the correction and a smoothing step share a pass).
+// about as much as one on the full grid: the cycle is laid out for few passes (a coarse grid's
+// zero guess and its first Jacobi step from it are never drawn, the passes that read them compute
+// them; the correction and a smoothing step share a pass).
 //
 // Owns the coarse grids' targets (corrections in RFloat where the device draws it, right-hand
 // sides in R16F), made once; the simulation grid's pressure and divergence are the solver's own.
@@ -27,7 +28,8 @@
 class PressureMultigrid {
 public:
     // Coarse grids below a simulation grid of `simResolution` texels a side. `material` is the
-    // solver's, with the PRESSURE, CLEAR, RESTRICT and PROLONG passes.
+    // solver's, with the PRESSURE, CLEAR, RESTRICT, PROLONG, SPECTRUM and SOLVE passes
+    // (RESTRICT and PROLONG also in their _FIRST_STEP forms).
     PressureMultigrid(int simResolution, std::shared_ptr<engine::Material> material);
 
     // Whether the shader has the multigrid passes.
@@ -52,6 +54,11 @@ private:
         std::shared_ptr<engine::RenderTexture> rhs;              // the finer grid's residual, summed
     };
 
+    // What a grid's pressure holds when its cycle restricts the residual: a zero guess (the 1 × 1
+    // black target), the first Jacobi step from it (computed by the _FIRST_STEP passes, not
+    // drawn), or the pair's current target.
+    enum class Guess { Zero, FirstStep, Drawn };
+
     void cycle(std::size_t level, DoubleBufferedRenderTexture& pressure,
                const std::shared_ptr<engine::RenderTexture>& rhs, bool zeroGuess, int smoothing);
     void smooth(DoubleBufferedRenderTexture& pressure, const std::shared_ptr<engine::RenderTexture>& rhs, int passes);
@@ -59,7 +66,8 @@ private:
     void solveExactly(DoubleBufferedRenderTexture& pressure, const std::shared_ptr<engine::RenderTexture>& rhs);
 
     std::shared_ptr<engine::Material> material_;
-    int passPressure = -1, passClear = -1, passRestrict = -1, passProlong = -1, passSpectrum = -1, passSolve = -1;
+    int passPressure = -1, passClear = -1, passRestrict = -1, passRestrictFirstStep = -1, passProlong = -1,
+        passProlongFirstStep = -1, passSpectrum = -1, passSolve = -1;
     std::vector<Level> levels_;               // levels_[0] is half the simulation grid
     std::shared_ptr<engine::RenderTexture> spectrum_; // the coarsest grid's cosine coefficients (RFloat)
     std::shared_ptr<engine::RenderTexture> zero_; // 1 × 1 black: the guess of a grid not yet drawn

@@ -31,6 +31,82 @@ Stencil stencil(sampler2D field) {
     return s;
 }
 
+// ---- multigrid (RESTRICT, PROLONG and their _FIRST_STEP forms)
+// The pressure guess a multigrid pass starts from. A grid's first Jacobi step from a zero guess is
+// −rhs / 4 (the PRESSURE pass with all neighbours 0): the _FIRST_STEP passes compute it where they
+// read it instead of drawing it first, one pass fewer per coarse grid and cycle, to the same
+// values. Otherwise the guess is `pressure`, a 1 × 1 black one standing for a zero guess.
+float guessAt(sampler2D pressure, sampler2D rhs, ivec2 at, ivec2 last, bool firstStep) {
+    ivec2 clamped = clamp(at, ivec2(0), last);
+    if (firstStep) return -0.25 * texelFetch(rhs, clamped, 0).x;
+    return texelFetch(pressure, min(clamped, textureSize(pressure, 0) - 1), 0).x;
+}
+
+// RESTRICT: the residual of the pressure equation (the PRESSURE pass's  Σ neighbours − 4p = div)
+// on the fine grid, summed over the fine texels under each coarse one. The sum, not the mean: a
+// coarse texel is twice as wide and the equation in texel units carries the square of the width,
+// so the coarse grid's equation keeps the PRESSURE pass's form and that pass smooths it. A coarse
+// texel past the edge of an odd-sized fine grid sums the children that exist.
+float restricted(sampler2D pressure, sampler2D rhs, bool firstStep) {
+    ivec2 last = textureSize(rhs, 0) - 1;
+    ivec2 first = 2 * ivec2(gl_FragCoord.xy);
+    // The 4 × 4 fine texels around the four children, corners unused: twelve fetches, where the
+    // children's own stencils would take twenty.
+    float p[16];
+    for (int j = 0; j < 4; ++j)
+        for (int i = 0; i < 4; ++i)
+            p[i + 4 * j] = (i == 0 || i == 3) && (j == 0 || j == 3) ? 0.0
+                                                                    : guessAt(pressure, rhs, first + ivec2(i - 1, j - 1), last, firstStep);
+    float sum = 0.0;
+    for (int j = 1; j <= 2; ++j)
+        for (int i = 1; i <= 2; ++i) {
+            ivec2 f = first + ivec2(i - 1, j - 1);
+            if (f.x > last.x || f.y > last.y) continue;
+            float around = p[i - 1 + 4 * j] + p[i + 1 + 4 * j] + p[i + 4 * (j - 1)] + p[i + 4 * (j + 1)];
+            sum += texelFetch(rhs, f, 0).x - (around - 4.0 * p[i + 4 * j]);
+        }
+    return sum;
+}
+
+// PROLONG: adds the coarse grid's correction to the pressure, interpolated bilinearly between the
+// coarse texel centres (the edge texel repeats beyond a wall), and runs one Jacobi step of the
+// PRESSURE pass on the sum: one pass where two would each wait for the whole grid. The correction
+// is 32-bit float, which GLES 3.0 cannot filter, so the interpolation is done here, for the texel
+// and its four neighbours at once from the 3 × 3 coarse texels around them (nine fetches where
+// five bilinear ones take twenty).
+// Coarse texel i covers fine texels 2i and 2i + 1, so fine texel f sits at coarse f / 2 − ¼:
+// the weights of coarse texels i − 1, i, i + 1 (i = f / 2 rounded down) for f + d, by f's parity.
+vec3 prolongWeights(int parity, int d) {
+    int k = d + parity;
+    return k < 0 ? vec3(0.75, 0.25, 0.0) : k == 0 ? vec3(0.25, 0.75, 0.0) : k == 1 ? vec3(0.0, 0.75, 0.25) : vec3(0.0, 0.25, 0.75);
+}
+float prolonged(sampler2D pressure, sampler2D correction, sampler2D rhs, bool firstStep) {
+    ivec2 last = textureSize(rhs, 0) - 1;
+    ivec2 coarseLast = textureSize(correction, 0) - 1;
+    ivec2 c = ivec2(gl_FragCoord.xy);
+    ivec2 base = c / 2 - 1;
+    ivec2 parity = c - 2 * (c / 2);
+    vec3 wl = prolongWeights(parity.x, -1), wc = prolongWeights(parity.x, 0), wr = prolongWeights(parity.x, 1);
+    vec3 centreRow, leftRow, rightRow; // each coarse row interpolated at x − 1, x, x + 1
+    for (int j = 0; j < 3; ++j) {
+        int y = clamp(base.y + j, 0, coarseLast.y);
+        vec3 row = vec3(texelFetch(correction, ivec2(clamp(base.x, 0, coarseLast.x), y), 0).x,
+                        texelFetch(correction, ivec2(clamp(base.x + 1, 0, coarseLast.x), y), 0).x,
+                        texelFetch(correction, ivec2(clamp(base.x + 2, 0, coarseLast.x), y), 0).x);
+        leftRow[j] = dot(wl, row);
+        centreRow[j] = dot(wc, row);
+        rightRow[j] = dot(wr, row);
+    }
+    vec3 wb = prolongWeights(parity.y, -1), wm = prolongWeights(parity.y, 0), wt = prolongWeights(parity.y, 1);
+    float centre = guessAt(pressure, rhs, c, last, firstStep) + dot(wm, centreRow);
+    // Beyond a wall the neighbour is the texel itself, as the PRESSURE pass has it.
+    float left = c.x > 0 ? guessAt(pressure, rhs, c - ivec2(1, 0), last, firstStep) + dot(wm, leftRow) : centre;
+    float right = c.x < last.x ? guessAt(pressure, rhs, c + ivec2(1, 0), last, firstStep) + dot(wm, rightRow) : centre;
+    float bottom = c.y > 0 ? guessAt(pressure, rhs, c - ivec2(0, 1), last, firstStep) + dot(wb, centreRow) : centre;
+    float top = c.y < last.y ? guessAt(pressure, rhs, c + ivec2(0, 1), last, firstStep) + dot(wt, centreRow) : centre;
+    return (left + right + bottom + top - texelFetch(rhs, c, 0).x) * 0.25;
+}
+
 @pass SPLAT
 // Adds a blob at targetPoint. A force (alpha 0) is added to the velocity over a soft Gaussian,
 // cut off where it falls below 2^-11 of its peak (d² > 11 ln 2 · r²): less than a half float at the
@@ -167,80 +243,28 @@ void main() {
 }
 
 @pass RESTRICT
-// Multigrid: the residual of the pressure equation (the PRESSURE pass's  Σ neighbours − 4p = div)
-// on the fine grid, summed over the fine texels under each coarse one. The sum, not the mean: a
-// coarse texel is twice as wide and the equation in texel units carries the square of the width,
-// so the coarse grid's equation keeps the PRESSURE pass's form and that pass smooths it. A 1 × 1
-// black uPressure stands for a zero guess. A coarse texel past the edge of an odd-sized fine grid
-// sums the children that exist.
 uniform sampler2D uPressure;
 uniform sampler2D uDivergence;
-float pressureAt(ivec2 at, ivec2 last) {
-    return texelFetch(uPressure, clamp(at, ivec2(0), min(last, textureSize(uPressure, 0) - 1)), 0).x;
-}
-void main() {
-    ivec2 last = textureSize(uDivergence, 0) - 1;
-    ivec2 first = 2 * ivec2(gl_FragCoord.xy);
-    // The 4 × 4 fine texels around the four children, corners unused: twelve fetches, where the
-    // children's own stencils would take twenty.
-    float p[16];
-    for (int j = 0; j < 4; ++j)
-        for (int i = 0; i < 4; ++i)
-            p[i + 4 * j] = (i == 0 || i == 3) && (j == 0 || j == 3) ? 0.0 : pressureAt(first + ivec2(i - 1, j - 1), last);
-    float sum = 0.0;
-    for (int j = 1; j <= 2; ++j)
-        for (int i = 1; i <= 2; ++i) {
-            ivec2 f = first + ivec2(i - 1, j - 1);
-            if (f.x > last.x || f.y > last.y) continue;
-            float around = p[i - 1 + 4 * j] + p[i + 1 + 4 * j] + p[i + 4 * (j - 1)] + p[i + 4 * (j + 1)];
-            sum += texelFetch(uDivergence, f, 0).x - (around - 4.0 * p[i + 4 * j]);
-        }
-    fragColor = vec4(sum, 0.0, 0.0, 1.0);
-}
+void main() { fragColor = vec4(restricted(uPressure, uDivergence, false), 0.0, 0.0, 1.0); }
+
+@pass RESTRICT_FIRST_STEP
+// RESTRICT of the first Jacobi step from a zero guess, which is not drawn.
+uniform sampler2D uPressure;
+uniform sampler2D uDivergence;
+void main() { fragColor = vec4(restricted(uPressure, uDivergence, true), 0.0, 0.0, 1.0); }
 
 @pass PROLONG
-// Multigrid: adds the coarse grid's correction to the pressure, interpolated bilinearly between
-// the coarse texel centres (the edge texel repeats beyond a wall), and runs one Jacobi step of the
-// PRESSURE pass on the sum: one pass where two would each wait for the whole grid. A 1 × 1 black
-// uPressure stands for a zero guess. The correction is 32-bit float, which GLES 3.0 cannot
-// filter, so the interpolation is done here, for the texel and its four neighbours at once from
-// the 3 × 3 coarse texels around them (nine fetches where five bilinear ones take twenty).
 uniform sampler2D uPressure;
 uniform sampler2D uCorrection;
 uniform sampler2D uDivergence;
-// Coarse texel i covers fine texels 2i and 2i + 1, so fine texel f sits at coarse f / 2 − ¼:
-// the weights of coarse texels i − 1, i, i + 1 (i = f / 2 rounded down) for f + d, by f's parity.
-vec3 weights(int parity, int d) {
-    int k = d + parity;
-    return k < 0 ? vec3(0.75, 0.25, 0.0) : k == 0 ? vec3(0.25, 0.75, 0.0) : k == 1 ? vec3(0.0, 0.75, 0.25) : vec3(0.0, 0.25, 0.75);
-}
-float pressureAt(ivec2 at) { return texelFetch(uPressure, min(at, textureSize(uPressure, 0) - 1), 0).x; }
-void main() {
-    ivec2 last = textureSize(uDivergence, 0) - 1;
-    ivec2 coarseLast = textureSize(uCorrection, 0) - 1;
-    ivec2 c = ivec2(gl_FragCoord.xy);
-    ivec2 base = c / 2 - 1;
-    ivec2 parity = c - 2 * (c / 2);
-    vec3 wl = weights(parity.x, -1), wc = weights(parity.x, 0), wr = weights(parity.x, 1);
-    vec3 centreRow, leftRow, rightRow; // each coarse row interpolated at x − 1, x, x + 1
-    for (int j = 0; j < 3; ++j) {
-        int y = clamp(base.y + j, 0, coarseLast.y);
-        vec3 row = vec3(texelFetch(uCorrection, ivec2(clamp(base.x, 0, coarseLast.x), y), 0).x,
-                        texelFetch(uCorrection, ivec2(clamp(base.x + 1, 0, coarseLast.x), y), 0).x,
-                        texelFetch(uCorrection, ivec2(clamp(base.x + 2, 0, coarseLast.x), y), 0).x);
-        leftRow[j] = dot(wl, row);
-        centreRow[j] = dot(wc, row);
-        rightRow[j] = dot(wr, row);
-    }
-    vec3 wb = weights(parity.y, -1), wm = weights(parity.y, 0), wt = weights(parity.y, 1);
-    float centre = pressureAt(c) + dot(wm, centreRow);
-    // Beyond a wall the neighbour is the texel itself, as the PRESSURE pass has it.
-    float left = c.x > 0 ? pressureAt(c - ivec2(1, 0)) + dot(wm, leftRow) : centre;
-    float right = c.x < last.x ? pressureAt(c + ivec2(1, 0)) + dot(wm, rightRow) : centre;
-    float bottom = c.y > 0 ? pressureAt(c - ivec2(0, 1)) + dot(wb, centreRow) : centre;
-    float top = c.y < last.y ? pressureAt(c + ivec2(0, 1)) + dot(wt, centreRow) : centre;
-    fragColor = vec4((left + right + bottom + top - texelFetch(uDivergence, c, 0).x) * 0.25, 0.0, 0.0, 1.0);
-}
+void main() { fragColor = vec4(prolonged(uPressure, uCorrection, uDivergence, false), 0.0, 0.0, 1.0); }
+
+@pass PROLONG_FIRST_STEP
+// PROLONG onto the first Jacobi step from a zero guess, which is not drawn.
+uniform sampler2D uPressure;
+uniform sampler2D uCorrection;
+uniform sampler2D uDivergence;
+void main() { fragColor = vec4(prolonged(uPressure, uCorrection, uDivergence, true), 0.0, 0.0, 1.0); }
 
 @pass SPECTRUM
 // Multigrid, coarsest grid: the cosine coefficients of uDivergence (a type-II DCT of the whole
