@@ -45,7 +45,8 @@ public:
 
     // The descent stops at the first grid this small, solved exactly: its two passes sum the whole
     // grid for each texel, as cheap as a Jacobi pass on the simulation grid at 16 × 16, while
-    // every grid below it would cost a pass or two that mostly waits.
+    // every grid below it would cost a pass or two that mostly waits. FluidSim.shader's COARSEST
+    // is the same number.
     static constexpr int COARSEST_SIDE = 16;
 
 private:

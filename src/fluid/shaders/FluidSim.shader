@@ -31,7 +31,10 @@ Stencil stencil(sampler2D field) {
     return s;
 }
 
-// ---- multigrid (RESTRICT, PROLONG and their _FIRST_STEP forms)
+// ---- multigrid (RESTRICT, PROLONG and their _FIRST_STEP forms; SPECTRUM and SOLVE)
+// The largest coarsest grid (PressureMultigrid::COARSEST_SIDE): the exact solve's row of cosines.
+const int COARSEST = 16;
+
 // The pressure guess a multigrid pass starts from. A grid's first Jacobi step from a zero guess is
 // −rhs / 4 (the PRESSURE pass with all neighbours 0): the _FIRST_STEP passes compute it where they
 // read it instead of drawing it first, one pass fewer per coarse grid and cycle, to the same
@@ -267,42 +270,50 @@ uniform sampler2D uDivergence;
 void main() { fragColor = vec4(prolonged(uPressure, uCorrection, uDivergence, true), 0.0, 0.0, 1.0); }
 
 @pass SPECTRUM
-// Multigrid, coarsest grid: the cosine coefficients of uDivergence (a type-II DCT of the whole
-// grid). Cosines cos(πk(i + ½)/n) are the modes of the PRESSURE pass's equation with walls, so
-// dividing by their eigenvalues (SOLVE) solves it exactly in two passes, where Jacobi passes would
-// need hundreds. Each texel sums the whole grid, which stays cheap on the coarsest grid only.
+// Multigrid, coarsest grid: the pressure's cosine coefficients, solved. uDivergence's type-II DCT
+// (of the whole grid) divided by the eigenvalues 2 cos(πk/n) + 2 cos(πl/n) − 4 of the PRESSURE
+// pass's equation and by the modes' squared norms. Cosines cos(πk(i + ½)/n) are the modes of that
+// equation with walls, so this and SOLVE solve it exactly in two passes, where Jacobi passes would
+// need hundreds. Each texel sums the whole grid, which stays cheap on the coarsest grid only; the
+// sums run in rows, each row's cosines worked out once (one thread draws a grid this small).
+// The constant mode is dropped: with walls all round, pressure is defined up to a constant, which
+// moves nothing.
 uniform sampler2D uDivergence;
 void main() {
     ivec2 n = textureSize(uDivergence, 0);
     ivec2 k = ivec2(gl_FragCoord.xy);
     vec2 w = 3.14159265 * vec2(k) / vec2(n);
+    float across[COARSEST];
+    for (int i = 0; i < COARSEST; ++i) across[i] = cos(w.x * (float(i) + 0.5));
     float sum = 0.0;
     for (int j = 0; j < n.y; ++j) {
         float row = 0.0;
-        for (int i = 0; i < n.x; ++i) row += cos(w.x * (float(i) + 0.5)) * texelFetch(uDivergence, ivec2(i, j), 0).x;
+        for (int i = 0; i < COARSEST; ++i)
+            if (i < n.x) row += across[i] * texelFetch(uDivergence, ivec2(i, j), 0).x;
         sum += cos(w.y * (float(j) + 0.5)) * row;
     }
-    fragColor = vec4(sum, 0.0, 0.0, 1.0);
+    float eigen = 2.0 * cos(w.x) + 2.0 * cos(w.y) - 4.0;
+    // The modes' squared norms: n for the constant cosine, n / 2 for the others, per axis.
+    float norm = (k.x == 0 ? float(n.x) : 0.5 * float(n.x)) * (k.y == 0 ? float(n.y) : 0.5 * float(n.y));
+    fragColor = vec4(k.x == 0 && k.y == 0 ? 0.0 : sum / (eigen * norm), 0.0, 0.0, 1.0);
 }
 
 @pass SOLVE
-// Multigrid, coarsest grid: the pressure whose SPECTRUM is uSpectrum divided by the eigenvalues
-// 2 cos(πk/n) + 2 cos(πl/n) − 4 of the PRESSURE pass's equation. The constant mode is dropped:
-// with walls all round, pressure is defined up to a constant, which moves nothing.
+// Multigrid, coarsest grid: the pressure whose solved cosine coefficients (SPECTRUM) are
+// uSpectrum, summed in rows as there.
 uniform sampler2D uSpectrum;
 void main() {
     ivec2 n = textureSize(uSpectrum, 0);
     vec2 at = gl_FragCoord.xy; // texel centre, i + ½
     vec2 angle = 3.14159265 / vec2(n);
+    float across[COARSEST];
+    for (int k = 0; k < COARSEST; ++k) across[k] = cos(angle.x * float(k) * at.x);
     float sum = 0.0;
-    for (int l = 0; l < n.y; ++l)
-        for (int k = 0; k < n.x; ++k) {
-            if (k == 0 && l == 0) continue;
-            float eigen = 2.0 * cos(angle.x * float(k)) + 2.0 * cos(angle.y * float(l)) - 4.0;
-            // The modes' squared norms: n for the constant cosine, n / 2 for the others, per axis.
-            float norm = (k == 0 ? float(n.x) : 0.5 * float(n.x)) * (l == 0 ? float(n.y) : 0.5 * float(n.y));
-            float mode = cos(angle.x * float(k) * at.x) * cos(angle.y * float(l) * at.y);
-            sum += mode * texelFetch(uSpectrum, ivec2(k, l), 0).x / (eigen * norm);
-        }
+    for (int l = 0; l < n.y; ++l) {
+        float row = 0.0;
+        for (int k = 0; k < COARSEST; ++k)
+            if (k < n.x) row += across[k] * texelFetch(uSpectrum, ivec2(k, l), 0).x;
+        sum += cos(angle.y * float(l) * at.y) * row;
+    }
     fragColor = vec4(sum, 0.0, 0.0, 1.0);
 }
