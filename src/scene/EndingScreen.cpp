@@ -13,7 +13,7 @@ EndingScreen EndingScreen::build(EndingScreenParts parts) {
     text.setShadow(Color(0.08f, 0.08f, 0.25f, 0.45f), {0.0f, -5.0f});
     text.setRaycastTarget(false);
     text.rectTransform().setAnchors({0.5f, 0.0f}, {0.5f, 0.0f});
-    text.rectTransform().setAnchoredPosition({0.0f, 260.0f});
+    text.rectTransform().setAnchoredPosition({0.0f, 290.0f}); // between the showcase and the results card
     if (parts.lootboxCanvas) parts.lootboxCanvas->gameObject().setActive(false);
     EndingScreen out;
     out.prompt = &text.gameObject().addComponent<TapToContinueOnEnding>(std::move(parts));

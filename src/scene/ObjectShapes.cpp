@@ -48,7 +48,8 @@ std::vector<vec2> smoothOutline(std::vector<vec2> outline, int passes) {
 // A half-ring handle on the +x side of an object, standing in the xy plane.
 MeshData handle(float radius, float thickness, float arcDegrees) {
     MeshData part;
-    part.append(sh::torus(radius, thickness, 24, 12, arcDegrees), 0, at(vec3(0.0f), {0.0f, -arcDegrees * 0.5f, 0.0f}));
+    // The torus sweeps from +x towards +z: turned back by half its arc, it bulges out along +x.
+    part.append(sh::torus(radius, thickness, 24, 12, arcDegrees), 0, at(vec3(0.0f), {0.0f, arcDegrees * 0.5f, 0.0f}));
     MeshData upright;
     upright.append(part, 0, at(vec3(0.0f), {-90.0f, 0.0f, 0.0f}));
     return upright;

@@ -34,6 +34,11 @@ constexpr Color SHADOW{0.15f, 0.10f, 0.35f, 0.22f};
 
 constexpr float CARD_WIDTH = 980.0f;
 constexpr float SWATCH = 150.0f;
+// The card stands clear of a banner advert (50 dp, 150 units) at the screen's foot, which would
+// hide the reward; it is short enough to leave the showcased object above it in view.
+constexpr float BANNER_HEIGHT = 150.0f;
+constexpr float CARD_HEIGHT = 680.0f;
+constexpr float REWARD_Y = -284.0f;
 
 // The wallet at the top left: a pill with a coin and the counting amount.
 Text& walletPill(RectTransform& root, RectTransform*& coin) {
@@ -147,7 +152,7 @@ private:
 
 // The reward: a pill with a coin and the rolling amount; the coin burst starts from its coin.
 CoinEarned& rewardPill(Transform& card, float y, ParticleSystem*& coins) {
-    Image& pill = UiKit::panel(card, "Reward", {380.0f, 130.0f}, Color(1.0f, 0.95f, 0.80f, 1.0f), 65);
+    Image& pill = UiKit::panel(card, "Reward", {380.0f, 104.0f}, Color(1.0f, 0.95f, 0.80f, 1.0f), 52);
     pill.setRaycastTarget(false);
     pill.rectTransform().setAnchoredPosition({CARD_WIDTH * 0.5f - 70.0f - 190.0f, y});
     RectTransform& coin = UiKit::picture(pill.transform(), "RewardCoin", ResultPictures::coin(), {104.0f, 104.0f}).rectTransform();
@@ -192,32 +197,32 @@ ResultsScreen ResultsScreen::build(Transform& canvas) {
     screen.heading = &heading;
     screen.stars = &starRow(root);
 
-    Image& card = UiKit::panel(root, "Card", {CARD_WIDTH, 760.0f}, Color::white(), 60, true);
+    Image& card = UiKit::panel(root, "Card", {CARD_WIDTH, CARD_HEIGHT}, Color::white(), 60, true);
     card.setRaycastTarget(false);
     card.rectTransform().setAnchors({0.5f, 0.0f}, {0.5f, 0.0f});
     card.rectTransform().setPivot({0.5f, 0.0f});
-    card.rectTransform().setAnchoredPosition({0.0f, 60.0f});
+    card.rectTransform().setAnchoredPosition({0.0f, BANNER_HEIGHT + 20.0f});
     Transform& body = card.transform();
-    caption(body, "Colour match", 300.0f);
-    screen.fill = &fillBar(body, 170.0f);
-    caption(body, "Pour shares", -2.0f);
+    caption(body, "Colour match", 270.0f);
+    screen.fill = &fillBar(body, 150.0f);
+    caption(body, "Pour shares", -14.0f);
     auto& row = RectTransform::create("ColorCheckers", &body);
-    row.setAnchoredPosition({0.0f, -130.0f});
+    row.setAnchoredPosition({0.0f, -128.0f});
     screen.checkers = &row.gameObject().addComponent<ColorCheckerManager>(colorCheckerTemplate, SWATCH + 50.0f);
 
     auto& divider = RectTransform::create("Divider", &body);
     divider.setSizeDelta({CARD_WIDTH - 140.0f, 4.0f});
-    divider.setAnchoredPosition({0.0f, -232.0f});
+    divider.setAnchoredPosition({0.0f, -230.0f});
     auto& line = divider.gameObject().addComponent<Image>();
     line.setColor(INK.withAlpha(0.08f));
     line.setRaycastTarget(false);
-    Text& rewardCaption = caption(body, "Reward", -310.0f);
+    Text& rewardCaption = caption(body, "Reward", REWARD_Y);
     rewardCaption.setFontSize(56.0f);
     rewardCaption.setColor(INK);
-    screen.reward = &rewardPill(body, -310.0f, screen.coins);
+    screen.reward = &rewardPill(body, REWARD_Y, screen.coins);
     Image& vip = UiKit::panel(body, "VipBadge", {210.0f, 78.0f}, Color(0.55f, 0.42f, 1.0f, 1.0f), 39);
     vip.setRaycastTarget(false);
-    vip.rectTransform().setAnchoredPosition({-40.0f, -310.0f});
+    vip.rectTransform().setAnchoredPosition({-40.0f, REWARD_Y});
     UiKit::label(vip.transform(), "VIP \u00d71.5", 40.0f, Color::white(), {210.0f, 78.0f}, true);
     vip.gameObject().setActive(false);
     body.gameObject().addComponent<VipBadge>(*screen.reward, vip.gameObject());

@@ -3,6 +3,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Light.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshFilter.h"
@@ -28,10 +29,10 @@ TEST_F(PaintableShader, UndyedPlacesShowTheWhiteBaseAndDyedOnesTheDye) {
     camera.setTargetTexture(std::make_shared<RenderTexture>(32, 32, RenderTextureFormat::RGBA8, "view", true));
     camera.fieldOfView = 40.0f;
 
-    // The left half of the field holds no dye (alpha 0), the right half red dye.
-    auto dye = std::make_shared<Texture2D>(2, 1, TextureFormat::RGBAFloat);
-    dye->setPixel(0, 0, Color::clear());
-    dye->setPixel(1, 0, {0.9f, 0.1f, 0.1f, 1.0f});
+    // The left half of the field holds no dye (alpha 0), the right half red dye; two texels each,
+    // so that the pixels looked at sample one kind only, not the blend across the boundary.
+    auto dye = std::make_shared<Texture2D>(4, 1, TextureFormat::RGBAFloat);
+    for (int x = 0; x < 4; ++x) dye->setPixel(x, 0, x < 2 ? Color::clear() : Color(0.9f, 0.1f, 0.1f, 1.0f));
     dye->apply();
     auto material = std::make_shared<Material>(Shader::find("Pourtide/Paintable"), "Body_Paint");
     material->setMainTexture(dye);
@@ -39,7 +40,7 @@ TEST_F(PaintableShader, UndyedPlacesShowTheWhiteBaseAndDyedOnesTheDye) {
 
     auto mesh = std::make_shared<Mesh>("Quad");
     mesh->setVertices({{-1, -1, 0}, {1, -1, 0}, {1, 1, 0}, {-1, 1, 0}});
-    mesh->setUVs({{0.25f, 0.5f}, {0.75f, 0.5f}, {0.75f, 0.5f}, {0.25f, 0.5f}});
+    mesh->setUVs({{0.125f, 0.5f}, {0.875f, 0.5f}, {0.875f, 0.5f}, {0.125f, 0.5f}});
     mesh->setTriangles({0, 2, 1, 0, 3, 2});
     mesh->recalculateBounds();
     mesh->recalculateNormals();
@@ -49,7 +50,7 @@ TEST_F(PaintableShader, UndyedPlacesShowTheWhiteBaseAndDyedOnesTheDye) {
 
     Renderer::render(camera);
     auto view = testgl::readBack(*camera.targetTexture());
-    // The quad covers pixels 8 to 23; near its left edge it samples the undyed texel, near its
+    // The quad covers pixels 8 to 23; near its left edge it samples the undyed texels, near its
     // right edge the dye.
     const Color undyed = view->getPixel(9, 16), dyed = view->getPixel(22, 16);
     EXPECT_GT(undyed.r, 0.95f);
@@ -57,4 +58,40 @@ TEST_F(PaintableShader, UndyedPlacesShowTheWhiteBaseAndDyedOnesTheDye) {
     EXPECT_GT(dyed.r, 0.8f);
     EXPECT_LT(dyed.g, 0.3f);
     RenderSettings::setAmbientLight(ambient);
+}
+
+// A white surface keeps its shading under the light: the face turned straight to it is white and
+// one turned a little away is a shade darker, where light added over a full ambient would burn
+// both out to the same flat white (the inside of a white mug read as a lid).
+TEST_F(PaintableShader, AWhiteSurfaceKeepsItsShadingUnderTheLight) {
+    Application app;
+    RenderSettings::setSkybox(nullptr);
+    auto& cameraObject = GameObject::create("Camera");
+    cameraObject.transform().setPosition({0, 0, -5});
+    auto& camera = cameraObject.addComponent<Camera>();
+    camera.setTargetTexture(std::make_shared<RenderTexture>(32, 32, RenderTextureFormat::RGBA8, "view", true));
+    camera.fieldOfView = 40.0f;
+    auto material = std::make_shared<Material>(Shader::find("Pourtide/Paintable"), "MugInside");
+    material->setColor(Color::white());
+    material->setMainTexture(nullptr); // undyed, as every unpainted part
+    auto mesh = std::make_shared<Mesh>("Quad");
+    mesh->setVertices({{-1, -1, 0}, {1, -1, 0}, {1, 1, 0}, {-1, 1, 0}});
+    mesh->setUVs({{0, 0}, {1, 0}, {1, 1}, {0, 1}});
+    mesh->setTriangles({0, 2, 1, 0, 3, 2});
+    mesh->recalculateBounds();
+    mesh->recalculateNormals();
+    auto& quad = GameObject::create("Quad");
+    quad.addComponent<MeshFilter>().setMesh(mesh);
+    quad.addComponent<MeshRenderer>().setSharedMaterial(material);
+    auto& light = GameObject::create("Light");
+    light.addComponent<Light>();
+
+    auto brightnessWithLightTurned = [&](float degrees) {
+        light.transform().setEulerAngles({0.0f, degrees, 0.0f}); // along +z, onto the face
+        Renderer::render(camera);
+        return testgl::readBack(*camera.targetTexture())->getPixel(16, 16).r;
+    };
+    const float headOn = brightnessWithLightTurned(0.0f), aside = brightnessWithLightTurned(30.0f);
+    EXPECT_GT(headOn, 0.95f);
+    EXPECT_GT(headOn - aside, 0.04f) << "head on " << headOn << ", 30 degrees aside " << aside;
 }

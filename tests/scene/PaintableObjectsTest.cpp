@@ -145,3 +145,25 @@ TEST(PaintableObjectsTest, StageRecordsNameTheObjectsAsTheyAreBuilt) {
               R"(stages[0].mesh: expected a registered mesh, found "meshes/kettle\n\u001b[2J")") << "one line, no terminal escape";
     engine::Resources::clear();
 }
+
+// A handle is a loop standing out of the side it is on, not one bent back into the body with only
+// its two ends showing.
+TEST(PaintableObjectsTest, HandlesStandOutOfTheirObjects) {
+    struct Case {
+        const char* id;
+        int bodySubMesh, handleSubMesh;
+        float side; // +1: the handle is on +x, −1: on −x
+    };
+    const Case cases[] = {{"mug", 0, 2, 1.0f}, {"teapot", 0, 2, -1.0f}};
+    for (const Case& c : cases) {
+        const PaintableShape* shape = findPaintableShape(c.id);
+        ASSERT_NE(shape, nullptr) << c.id;
+        auto farthest = [&](int sub) {
+            float out = -1e9f;
+            for (std::uint32_t v : shape->mesh.subMeshes[static_cast<std::size_t>(sub)])
+                out = std::max(out, c.side * shape->mesh.positions[v].x);
+            return out;
+        };
+        EXPECT_GT(farthest(c.handleSubMesh), farthest(c.bodySubMesh) + 0.15f) << c.id;
+    }
+}

@@ -4,12 +4,15 @@
 // poses that put the object somewhere. No GL: masks and portraits are CPU textures.
 #include "core/GameManager.h"
 #include "engine/core/Application.h"
+#include "engine/core/Transform.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/Texture2D.h"
 #include "fluid/FluidConfig.h"
 #include "painting/ColorUtility.h"
 #include "painting/PaintedMaterials.h"
 #include "scene/GameStartup.h"
+#include "scene/PaintableObjects.h"
+#include "scene/PaintableRig.h"
 
 #include <gtest/gtest.h>
 #include <glm/glm.hpp>
@@ -28,6 +31,22 @@ constexpr float MIN_TARGET_DELTA_E = 15.0f;
 constexpr std::size_t MAX_TURNS = 6;
 // The last attribution milestone is sent on clearing the thirtieth stage.
 constexpr std::size_t MILESTONE_STAGES = 30;
+
+// Where the tank's camera stands: 6.7 units from the liquid, 62° above it, in front (−z).
+constexpr glm::vec3 CAMERA_POSITION{0.0f, 5.92f, -3.30f};
+// A flat object (a deck, a guitar) tilted further than this from the camera in its preview reads
+// as a plank seen edge-on, not as the thing ordered.
+constexpr float MAX_FLAT_FACE_TILT_DEGREES = 40.0f;
+// In the showcase after the dip the side built up may lean away, but not so far that the camera
+// sees the object's base or its edge instead of what was painted.
+constexpr float MAX_SHOWCASE_TILT_DEGREES = 75.0f;
+
+// Degrees between the object's built-up side, turned by `euler`, and the way to the camera.
+float tiltFromCamera(const glm::vec3& euler, const glm::vec3& at) {
+    const glm::vec3 face = engine::eulerToQuat(euler) * glm::vec3(0.0f, 1.0f, 0.0f);
+    const float c = glm::dot(face, glm::normalize(CAMERA_POSITION - at));
+    return glm::degrees(std::acos(glm::clamp(c, -1.0f, 1.0f)));
+}
 
 bool finite(const glm::vec3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 
@@ -131,6 +150,32 @@ TEST_F(StageContent, ObjectsMasksAndPortraitsResolveAndPosesAreUsable) {
         EXPECT_GT(glm::length(s.axisVector), 0.0f) << "the wobble needs an axis";
         EXPECT_TRUE(std::isfinite(s.scale) && s.scale > 0.0f) << s.scale;
     }
+}
+
+// Every object is built with the side that shows facing +y: the preview turns a flat one's face to
+// the camera, and the showcase never turns that side away from it.
+TEST_F(StageContent, PosesShowTheObjectsFaceToTheCamera) {
+    const auto& stages = manager->paintableObjects();
+    int flatStages = 0;
+    for (std::size_t i = 0; i < stages.size(); ++i) {
+        const PaintableObject& s = *stages[i];
+        const std::string id = s.mesh.name().substr(s.mesh.name().rfind('/') + 1);
+        SCOPED_TRACE(testing::Message() << "stage " << i + 1 << " (" << id << ")");
+        EXPECT_LE(tiltFromCamera(s.faceUpRotation, s.position), MAX_SHOWCASE_TILT_DEGREES) << "showcase";
+        const PaintableShape* shape = findPaintableShape(id);
+        ASSERT_NE(shape, nullptr);
+        glm::vec3 lo(1e9f), hi(-1e9f);
+        for (int sub : shape->paintedSubMeshes())
+            for (std::uint32_t index : shape->mesh.subMeshes[static_cast<std::size_t>(sub)]) {
+                lo = glm::min(lo, shape->mesh.positions[index]);
+                hi = glm::max(hi, shape->mesh.positions[index]);
+            }
+        const glm::vec3 extent = hi - lo;
+        if (extent.y > 0.3f * std::min(extent.x, extent.z)) continue;
+        ++flatStages;
+        EXPECT_LE(tiltFromCamera(s.previewRotation, PREVIEW_POSITION), MAX_FLAT_FACE_TILT_DEGREES) << "preview";
+    }
+    EXPECT_GT(flatStages, 0) << "the skateboard at least is flat";
 }
 
 // The list opens on two colours and never asks for more than one new colour from one stage to the

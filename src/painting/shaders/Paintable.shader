@@ -31,5 +31,8 @@ void main() {
     vec3 base = _Color.rgb * (layer.rgb + (1.0 - clamp(layer.a, 0.0, 1.0)));
     vec3 n = normalize(vNormal);
     float diffuse = max(dot(n, normalize(_LightDirection)), 0.0);
-    fragColor = vec4(base * (_AmbientColor.rgb + _LightColor.rgb * diffuse), 1.0);
+    // The light fills what the ambient leaves: a face turned to it shows its colour as it is, no
+    // brighter, so a white inside keeps its shading instead of burning out to a flat disc.
+    vec3 ambient = min(_AmbientColor.rgb, vec3(1.0));
+    fragColor = vec4(base * (ambient + _LightColor.rgb * diffuse * (1.0 - ambient)), 1.0);
 }
