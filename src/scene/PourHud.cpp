@@ -19,6 +19,7 @@
 #include "painting/ColorRatioUIManager.h"
 #include "scene/UiPalette.h"
 #include "screens/ContrastRim.h"
+#include "screens/TopPanelTweener.h"
 
 #include <glm/geometric.hpp>
 #include <glm/trigonometric.hpp>
@@ -218,6 +219,12 @@ PourHud buildPourHud(RectTransform& canvas) {
     turns.setSizeDelta({980.0f, 190.0f});
     turns.setAnchoredPosition({0.0f, 330.0f});
     hud.turnList = &buildTurnList(turns);
+
+    // Hidden above the top and below the foot; shown until a stage's order hides them.
+    hud.orderCard = &card.gameObject().addComponent<TopPanelTweener>(glm::vec3(0.0f, 420.0f, 0.0f));
+    hud.orderCard->showInstantly();
+    hud.turnDock = &turns.gameObject().addComponent<TopPanelTweener>(glm::vec3(0.0f, -300.0f, 0.0f));
+    hud.turnDock->showInstantly();
     return hud;
 }
 
@@ -233,7 +240,14 @@ void bindPourHudToGameState(const PourHud& hud) {
     bind(GameState::ORDER, [canvas, hud] {
         canvas->setEnabled(true);
         hud.setupForStage();
+        // The phone covers the screen: the card and the dock would peek out around it.
+        hud.orderCard->hideInstantly();
+        hud.turnDock->hideInstantly();
     });
-    bind(GameState::INGAME, [hud] { hud.colorFill->startCalculatingWidth(); });
+    bind(GameState::INGAME, [hud] {
+        hud.colorFill->startCalculatingWidth();
+        hud.orderCard->showTweener();
+        hud.turnDock->showTweener();
+    });
     bind(GameState::RESULTS, [canvas] { canvas->setEnabled(false); });
 }

@@ -15,6 +15,7 @@ class ColorFillUIManager;
 class ColorListManager;
 class ColorListUIManager;
 class ColorRatioUIManager;
+class TopPanelTweener;
 
 namespace engine { class RectTransform; }
 
@@ -24,6 +25,9 @@ struct PourHud {
     ColorRatioUIManager* colorRatio = nullptr;
     ColorListManager* swatches = nullptr;
     ColorListUIManager* turnList = nullptr;
+    // The order card and the turn dock: out of sight while the phone takes the order, in with the pour.
+    TopPanelTweener* orderCard = nullptr;
+    TopPanelTweener* turnDock = nullptr;
 
     // The target-ratio bar, the swatches and the turn list for the current stage's record.
     void setupForStage() const;
@@ -35,5 +39,6 @@ PourHud buildPourHud(engine::RectTransform& canvas);
 // centre of `parent`; `alignment` places the swatches in it (0 left, 0.5 centred, 1 right).
 ColorListManager& buildOrderSwatches(engine::Transform& parent, float swatchSize, float alignment = 0.5f);
 // Shows the displays from the order to the dip, set up from the order on, the pour-time bar
-// laying out from the pour on; hidden on the title and the results.
+// laying out from the pour on; hidden on the title and the results. The card and the dock slide
+// in as the pour begins.
 void bindPourHudToGameState(const PourHud& hud);

@@ -32,10 +32,13 @@ using namespace palette;
 namespace {
 
 constexpr float ITEM_WIDTH = 900.0f;
-constexpr float ITEM_HEIGHT = 200.0f;
+constexpr float ITEM_HEIGHT = 170.0f;
 constexpr float ITEM_SPACING = 14.0f;
 constexpr float LIST_HEIGHT = 6 * ITEM_HEIGHT + 5 * ITEM_SPACING + 2 * 16.0f; // all six tanks in sight
-constexpr glm::vec2 SHEET{1000.0f, 1840.0f};
+// The sheet stands clear of a banner advert (50 dp, 150 units) at the screen's foot, which would
+// hide the free-coins button and the cross-promotion under it.
+constexpr float BANNER_HEIGHT = 150.0f;
+constexpr glm::vec2 SHEET{1000.0f, 1700.0f};
 
 // One tank's card: the picture (or, locked, a tile with a padlock), the name and the equipped
 // mark; the whole card is the button that equips it.
@@ -48,23 +51,23 @@ GameObject& itemTemplate(Transform* parent) {
     shine.setRaycastTarget(false);
     item._unlockedBackground = &shine;
 
-    Image& tile = UiKit::panel(card.transform(), "Lock", {170.0f, 170.0f}, Color(0.86f, 0.85f, 0.93f, 1.0f), 36);
+    Image& tile = UiKit::panel(card.transform(), "Lock", {150.0f, 150.0f}, Color(0.86f, 0.85f, 0.93f, 1.0f), 36);
     tile.setRaycastTarget(false);
     tile.rectTransform().setAnchoredPosition({-ITEM_WIDTH * 0.5f + 120.0f, 0.0f});
     UiKit::picture(tile.transform(), "Padlock", ShopPictures::padlock(), {96.0f, 96.0f});
     item._lockIcon = &tile;
 
-    Image& tank = UiKit::picture(card.transform(), "Picture", nullptr, {180.0f, 180.0f});
+    Image& tank = UiKit::picture(card.transform(), "Picture", nullptr, {160.0f, 160.0f});
     tank.rectTransform().setAnchoredPosition({-ITEM_WIDTH * 0.5f + 120.0f, 0.0f});
     item._barrelImage = &tank;
 
     Text& name = UiKit::label(card.transform(), "", 64.0f, INK, {560.0f, 90.0f}, true, TextAnchor::MiddleLeft);
-    name.rectTransform().setAnchoredPosition({110.0f, 32.0f});
+    name.rectTransform().setAnchoredPosition({110.0f, 28.0f});
     item._barrelName = &name;
 
     Image& mark = UiKit::panel(card.transform(), "Equipped", {290.0f, 76.0f}, GREEN, 38);
     mark.setRaycastTarget(false);
-    mark.rectTransform().setAnchoredPosition({-25.0f, -46.0f});
+    mark.rectTransform().setAnchoredPosition({-25.0f, -40.0f});
     UiKit::picture(mark.transform(), "Check", ResultPictures::checkMark(), {44.0f, 44.0f}).rectTransform().setAnchoredPosition({-108.0f, 0.0f});
     Text& equipped = UiKit::label(mark.transform(), "EQUIPPED", 40.0f, Color::white(), {220.0f, 70.0f}, true);
     equipped.rectTransform().setAnchoredPosition({22.0f, 0.0f});
@@ -153,6 +156,7 @@ TankShopScreen TankShopScreen::build(GameObject& tankModel, MeshFilter& surface,
 
     Image& sheet = UiKit::panel(canvas, "Sheet", SHEET, PAPER, 64, true);
     RectTransform& panel = sheet.rectTransform();
+    panel.setAnchoredPosition({0.0f, BANNER_HEIGHT * 0.5f});
 
     auto& slide = panel.gameObject().addComponent<TweenAnimation>(TweenAnimation::Settings{{0.0f, -1900.0f}, 1.0f, 0.35f, Ease::OutCubic});
     walletPill(panel);

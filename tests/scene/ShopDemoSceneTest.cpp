@@ -25,7 +25,7 @@ TEST(ShopDemoCommand, AnUnlockTappedInOneRunIsStoredForTheNext) {
     TempDir dir;
     const auto script = dir / "unlock.txt";
     // One tap on the unlock button (its centre, as a share of the window from the bottom left).
-    std::ofstream(script) << "pourtide-input 1\n0.8 down 0 0.5 0.1667\n0.85 up 0 0.5 0.1667\n";
+    std::ofstream(script) << "pourtide-input 1\n0.8 down 0 0.5 0.2422\n0.85 up 0 0.5 0.2422\n";
     ASSERT_EQ(runPourtide(shopRun(dir, {"--set", "demo.coins=1000", "--script", script.string(), "--frames", "90"}),
                           dir / "first.txt"), 0);
 

@@ -68,6 +68,7 @@ void VideoPlayer::build() {
     if (!backdrop_) {
         auto& rt = RectTransform::create("Backdrop", own);
         rt.stretchToParent();
+        rt.setClipsChildren(true); // the drops' orbits reach past the frame
         backdrop_ = &rt.gameObject().addComponent<Image>();
         backdrop_->setSprite(UiSprites::rounded(36));
         backdrop_->setType(Image::Type::Sliced);
