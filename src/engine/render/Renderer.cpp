@@ -79,7 +79,31 @@ void setFloat(const Shader& shader, int pass, int id, float value) {
     if (u.location >= 0 && u.type == GL_FLOAT) glUniform1f(u.location, value);
 }
 
-void drawSky(const Camera& camera) {
+// The sky this camera shows behind its meshes: one of its own, whose shader runs, over a target
+// with a depth buffer.
+const Material* skyBehindMeshes(const Camera& camera, bool hasDepth) {
+    const auto& sky = RenderSettings::skybox();
+    if (!hasDepth || camera.clear != CameraClear::Sky || !sky || !sky->apply(0)) return nullptr;
+    return sky.get();
+}
+
+// After the meshes, at the far plane, behind the depth test: a software rasteriser then shades
+// only the pixels no mesh covers, instead of every pixel twice.
+void drawSkyBehind(const Material& sky) {
+    if (!sky.apply(0)) return;
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDepthMask(GL_FALSE);
+    glDepthRangef(1.0f, 1.0f);
+    Graphics::bindFullScreenGeometry();
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glDepthRangef(0.0f, 1.0f);
+    glDepthMask(GL_TRUE);
+    glBindVertexArray(0);
+}
+
+// Without a depth buffer the sky cannot go behind: it is drawn first, over the whole target.
+void drawSkyFirst(const Camera& camera) {
     const auto& sky = RenderSettings::skybox();
     if (camera.clear == CameraClear::Sky && sky && sky->apply(0)) {
         glDisable(GL_DEPTH_TEST);
@@ -135,11 +159,13 @@ void Renderer::install(Application& app) { app.addPhaseHandler(FramePhase::Rende
 void Renderer::render(Camera& camera) {
     if (!GraphicsDevice::available()) return;
     glm::ivec2 viewport;
+    bool hasDepth = true; // the window has one
     if (const auto& target = camera.targetTexture()) {
         const unsigned fbo = target->framebuffer();
         if (!fbo) return;
         glBindFramebuffer(GL_FRAMEBUFFER, fbo);
         viewport = {target->width(), target->height()};
+        hasDepth = target->hasDepthBuffer();
     } else {
         Window* window = Window::current();
         if (!window) return;
@@ -154,9 +180,12 @@ void Renderer::render(Camera& camera) {
     // previewed on a screen); the window is always opaque.
     glClearColor(bg.r, bg.g, bg.b, camera.targetTexture() ? bg.a : 1.0f);
     glDepthMask(GL_TRUE);
-    glClear((camera.clear == CameraClear::Nothing ? 0 : GL_COLOR_BUFFER_BIT) | GL_DEPTH_BUFFER_BIT);
-    drawSky(camera);
+    // A sky behind the meshes leaves no pixel to clear.
+    const Material* sky = skyBehindMeshes(camera, hasDepth);
+    glClear((camera.clear == CameraClear::Nothing || sky ? 0 : GL_COLOR_BUFFER_BIT) | GL_DEPTH_BUFFER_BIT);
+    if (!sky) drawSkyFirst(camera);
     drawMeshes(camera);
+    if (sky) drawSkyBehind(*sky);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 

@@ -79,6 +79,27 @@ TEST_F(ForwardRenderer, theSkyBlendsItsTwoColoursFromBottomToTop) {
     EXPECT_GT(pixel(16, 16).g, 0.95f); // no sky: the background colour
 }
 
+// The sky goes behind the meshes (drawn after them, where the depth buffer holds nothing), or,
+// into a target without a depth buffer, first under them: either way the mesh shows in front.
+TEST_F(ForwardRenderer, theSkyShowsOnlyWhereNoMeshIs) {
+    auto sky = std::make_shared<Material>(Shader::find("Pourtide/SkyGradient"), "Sky");
+    sky->setColor("_Color1", Color{1, 0, 0, 1});
+    sky->setColor("_Color2", Color{1, 0, 0, 1});
+    RenderSettings::setSkybox(sky);
+    auto green = std::make_shared<Material>(Shader::find("Pourtide/Unlit"), "Green");
+    green->setMainTexture(Texture2D::whiteTexture());
+    green->setColor(Color{0, 1, 0, 1});
+    addQuad(green);
+    for (bool depth : {true, false}) {
+        camera->setTargetTexture(std::make_shared<RenderTexture>(32, 32, RenderTextureFormat::RGBA8, "view", depth));
+        const Color centre = pixel(16, 16), corner = pixel(0, 0);
+        EXPECT_GT(centre.g, 0.95f) << depth;
+        EXPECT_LT(centre.r, 0.05f) << depth;
+        EXPECT_GT(corner.r, 0.95f) << depth;
+        EXPECT_LT(corner.g, 0.05f) << depth;
+    }
+}
+
 TEST_F(ForwardRenderer, unlitShowsTextureTimesColourAndLitAddsLightToAmbient) {
     camera->clear = CameraClear::SolidColor;
     camera->backgroundColor = {0, 0, 0, 1};
