@@ -178,16 +178,17 @@ void FluidSimulation::step(float dt) {
     m.setTexture(u.uVelocity, _velocity->get());
     Graphics::blit(*_divergence, m, passes.passDivergence);
 
-    m.setVector(u.texelSize, texel);
-    m.setTexture(u.uTexture, _pressure->get());
-    m.setFloat(u.value, config.pressureDissipation);
-    _pressure->swap();
-    Graphics::blit(*_pressure->get(), m, passes.passClear);
-
     if (config.pressureSolver == PressureSolver::MULTIGRID) {
         if (!_multigrid) _multigrid = std::make_unique<PressureMultigrid>(_pressure->width(), _simulatedMaterial->material);
-        _multigrid->solve(*_pressure, _divergence, config.multigridCycles, config.multigridSmoothing);
+        _multigrid->solve(*_pressure, _divergence, config.multigridCycles, config.multigridSmoothing,
+                          config.pressureDissipation); // CLEAR included
     } else {
+        m.setVector(u.texelSize, texel);
+        m.setTexture(u.uTexture, _pressure->get());
+        m.setFloat(u.value, config.pressureDissipation);
+        _pressure->swap();
+        Graphics::blit(*_pressure->get(), m, passes.passClear);
+
         m.setVector(u.texelSize, texel);
         m.setTexture(u.uDivergence, _divergence);
         m.setTexture(u.uPressure, _pressure->get());

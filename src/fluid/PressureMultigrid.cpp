@@ -36,6 +36,7 @@ PressureMultigrid::PressureMultigrid(int simResolution, std::shared_ptr<engine::
       zero_(FluidSimUtility::createRenderTexture(1, 1, RenderTextureFormat::RHalf, "pressure/zero", nullptr)) {
     if (const auto& shader = material_ ? material_->shader() : nullptr) {
         passPressure = shader->findPass("PRESSURE");
+        passPressureScaled = shader->findPass("PRESSURE_SCALED");
         passClear = shader->findPass("CLEAR");
         passRestrict = shader->findPass("RESTRICT");
         passRestrictFirstStep = shader->findPass("RESTRICT_FIRST_STEP");
@@ -64,16 +65,39 @@ PressureMultigrid::PressureMultigrid(int simResolution, std::shared_ptr<engine::
 }
 
 bool PressureMultigrid::complete() const {
-    for (int pass : {passPressure, passClear, passRestrict, passRestrictFirstStep, passProlong, passProlongFirstStep,
+    for (int pass : {passPressure, passPressureScaled, passClear, passRestrict, passRestrictFirstStep, passProlong, passProlongFirstStep,
                      passSpectrum, passSolve})
         if (pass < 0) return false;
     return true;
 }
 
 void PressureMultigrid::solve(DoubleBufferedRenderTexture& pressure, const std::shared_ptr<engine::RenderTexture>& divergence,
-                              int cycles, int smoothing) {
+                              int cycles, int smoothing, float kept) {
     if (!complete()) return;
-    for (int i = 0; i < cycles; ++i) cycle(0, pressure, divergence, false, smoothing);
+    const bool folded = cycles > 0 && smoothing / 2 > 0;
+    if (folded) scaledStep(pressure, divergence, kept);
+    else scale(pressure, kept);
+    for (int i = 0; i < cycles; ++i) cycle(0, pressure, divergence, false, smoothing, i == 0 && folded ? 1 : 0);
+}
+
+// CLEAR and the first Jacobi step in one pass.
+void PressureMultigrid::scaledStep(DoubleBufferedRenderTexture& pressure,
+                                   const std::shared_ptr<engine::RenderTexture>& divergence, float kept) {
+    const Uniforms& u = uniforms();
+    engine::Material& m = *material_;
+    m.setFloat(u.value, kept);
+    m.setTexture(u.uPressure, pressure.get());
+    m.setTexture(u.uDivergence, divergence);
+    pressure.swap();
+    Graphics::blit(*pressure.get(), m, passPressureScaled);
+}
+
+void PressureMultigrid::scale(DoubleBufferedRenderTexture& pressure, float kept) {
+    const Uniforms& u = uniforms();
+    material_->setTexture(u.uTexture, pressure.get());
+    material_->setFloat(u.value, kept);
+    pressure.swap();
+    Graphics::blit(*pressure.get(), *material_, passClear);
 }
 
 void PressureMultigrid::smooth(DoubleBufferedRenderTexture& pressure, const std::shared_ptr<engine::RenderTexture>& rhs,
@@ -108,15 +132,17 @@ void PressureMultigrid::solveExactly(DoubleBufferedRenderTexture& pressure,
 }
 
 // `level` indexes the grid below `pressure`; past the coarsest, the exact solve is left.
-// `zeroGuess`: `pressure` holds nothing yet and stands for zero.
+// `zeroGuess`: `pressure` holds nothing yet and stands for zero. `smoothed`: Jacobi steps before
+// the correction already drawn.
 void PressureMultigrid::cycle(std::size_t level, DoubleBufferedRenderTexture& pressure,
-                              const std::shared_ptr<engine::RenderTexture>& rhs, bool zeroGuess, int smoothing) {
+                              const std::shared_ptr<engine::RenderTexture>& rhs, bool zeroGuess, int smoothing,
+                              int smoothed) {
     if (level == levels_.size()) {
         solveExactly(pressure, rhs);
         return;
     }
     Guess guess = zeroGuess ? Guess::Zero : Guess::Drawn;
-    int passes = smoothing / 2;
+    int passes = smoothing / 2 - smoothed;
     if (guess == Guess::Zero && passes > 0) {
         guess = Guess::FirstStep;
         --passes;
@@ -136,7 +162,7 @@ void PressureMultigrid::cycle(std::size_t level, DoubleBufferedRenderTexture& pr
     m.setTexture(u.uDivergence, rhs);
     Graphics::blit(*coarse.rhs, m, guess == Guess::FirstStep ? passRestrictFirstStep : passRestrict);
 
-    cycle(level + 1, *coarse.correction, coarse.rhs, true, smoothing);
+    cycle(level + 1, *coarse.correction, coarse.rhs, true, smoothing, 0);
 
     m.setTexture(u.uPressure, guessTexture);
     m.setTexture(u.uCorrection, coarse.correction->get());

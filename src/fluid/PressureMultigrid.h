@@ -8,7 +8,7 @@
 // in one pass (PROLONG): every wavelength is smoothed on the grid where it is a few texels long.
 //
 //   PressureMultigrid multigrid(simResolution, material);    // once, with the targets
-//   multigrid.solve(pressure, divergence, cycles, smoothing); // in the step, after CLEAR
+//   multigrid.solve(pressure, divergence, cycles, smoothing, kept); // in the step, for CLEAR on
 //
 // On a software rasteriser every pass waits for the one before it, so a pass on a tiny grid costs
 // about as much as one on the full grid: the cycle is laid out for few passes (a coarse grid's
@@ -28,8 +28,8 @@
 class PressureMultigrid {
 public:
     // Coarse grids below a simulation grid of `simResolution` texels a side. `material` is the
-    // solver's, with the PRESSURE, CLEAR, RESTRICT, PROLONG, SPECTRUM and SOLVE passes
-    // (RESTRICT and PROLONG also in their _FIRST_STEP forms).
+    // solver's, with the PRESSURE, PRESSURE_SCALED, CLEAR, RESTRICT, PROLONG, SPECTRUM and SOLVE
+    // passes (RESTRICT and PROLONG also in their _FIRST_STEP forms).
     PressureMultigrid(int simResolution, std::shared_ptr<engine::Material> material);
 
     // Whether the shader has the multigrid passes.
@@ -38,10 +38,11 @@ public:
     int levelCount() const { return static_cast<int>(levels_.size()) + 1; }
 
     // `cycles` V-cycles on the equation of the PRESSURE pass, starting from the pressure pair's
-    // current content. `smoothing` Jacobi passes on each grid per cycle: half of them (rounded
-    // down) before its coarse correction, the rest after it.
+    // current content times `kept` (the step's CLEAR, drawn here: folded into the first Jacobi
+    // step where there is one). `smoothing` Jacobi passes on each grid per cycle: half of them
+    // (rounded down) before its coarse correction, the rest after it.
     void solve(DoubleBufferedRenderTexture& pressure, const std::shared_ptr<engine::RenderTexture>& divergence,
-               int cycles, int smoothing);
+               int cycles, int smoothing, float kept);
 
     // The descent stops at the first grid this small, solved exactly: its two passes sum the whole
     // grid for each texel, as cheap as a Jacobi pass on the simulation grid at 16 × 16, while
@@ -61,13 +62,16 @@ private:
     enum class Guess { Zero, FirstStep, Drawn };
 
     void cycle(std::size_t level, DoubleBufferedRenderTexture& pressure,
-               const std::shared_ptr<engine::RenderTexture>& rhs, bool zeroGuess, int smoothing);
+               const std::shared_ptr<engine::RenderTexture>& rhs, bool zeroGuess, int smoothing, int smoothed);
     void smooth(DoubleBufferedRenderTexture& pressure, const std::shared_ptr<engine::RenderTexture>& rhs, int passes);
+    void scale(DoubleBufferedRenderTexture& pressure, float kept);
+    void scaledStep(DoubleBufferedRenderTexture& pressure, const std::shared_ptr<engine::RenderTexture>& divergence,
+                    float kept);
     void firstPassFromZero(DoubleBufferedRenderTexture& pressure, const std::shared_ptr<engine::RenderTexture>& rhs);
     void solveExactly(DoubleBufferedRenderTexture& pressure, const std::shared_ptr<engine::RenderTexture>& rhs);
 
     std::shared_ptr<engine::Material> material_;
-    int passPressure = -1, passClear = -1, passRestrict = -1, passRestrictFirstStep = -1, passProlong = -1,
+    int passPressure = -1, passPressureScaled = -1, passClear = -1, passRestrict = -1, passRestrictFirstStep = -1, passProlong = -1,
         passProlongFirstStep = -1, passSpectrum = -1, passSolve = -1;
     std::vector<Level> levels_;               // levels_[0] is half the simulation grid
     std::shared_ptr<engine::RenderTexture> spectrum_; // the coarsest grid's cosine coefficients (RFloat)

@@ -31,6 +31,17 @@ Stencil stencil(sampler2D field) {
     return s;
 }
 
+// The PRESSURE pass's Jacobi step, on `pressure` times `scale`.
+float jacobiStep(sampler2D pressure, sampler2D divergence, float scale) {
+    Stencil s = stencil(pressure);
+    float l = scale * texelFetch(pressure, s.l, 0).x;
+    float r = scale * texelFetch(pressure, s.r, 0).x;
+    float b = scale * texelFetch(pressure, s.b, 0).x;
+    float t = scale * texelFetch(pressure, s.t, 0).x;
+    float div = texelFetch(divergence, s.c, 0).x;
+    return (l + r + b + t - div) * 0.25;
+}
+
 // ---- multigrid (RESTRICT, PROLONG and their _FIRST_STEP forms; SPECTRUM and SOLVE)
 // The largest coarsest grid (PressureMultigrid::COARSEST_SIDE): the exact solve's row of cosines.
 const int COARSEST = 16;
@@ -212,15 +223,15 @@ void main() {
 // (no pressure gradient through a wall).
 uniform sampler2D uPressure;
 uniform sampler2D uDivergence;
-void main() {
-    Stencil s = stencil(uPressure);
-    float l = texelFetch(uPressure, s.l, 0).x;
-    float r = texelFetch(uPressure, s.r, 0).x;
-    float b = texelFetch(uPressure, s.b, 0).x;
-    float t = texelFetch(uPressure, s.t, 0).x;
-    float div = texelFetch(uDivergence, s.c, 0).x;
-    fragColor = vec4((l + r + b + t - div) * 0.25, 0.0, 0.0, 1.0);
-}
+void main() { fragColor = vec4(jacobiStep(uPressure, uDivergence, 1.0), 0.0, 0.0, 1.0); }
+
+@pass PRESSURE_SCALED
+// The multigrid's first step: PRESSURE on uPressure times `value`, the step's CLEAR folded in,
+// to the same values as the two passes.
+uniform sampler2D uPressure;
+uniform sampler2D uDivergence;
+uniform float value;
+void main() { fragColor = vec4(jacobiStep(uPressure, uDivergence, value), 0.0, 0.0, 1.0); }
 
 @pass GRADIENT_SUBTRACT
 uniform sampler2D uPressure;
