@@ -31,7 +31,6 @@ struct Uniforms {
     int uPressure = Shader::propertyToID("uPressure");
     int uSource = Shader::propertyToID("uSource");
     int dissipation = Shader::propertyToID("dissipation");
-    int uTarget = Shader::propertyToID("uTarget");
     int aspectRatio = Shader::propertyToID("aspectRatio");
     int targetPoint = Shader::propertyToID("targetPoint");
     int color = Shader::propertyToID("color");
@@ -74,10 +73,6 @@ engine::PixelRect splatArea(glm::vec2 centre, float radius, int side) {
     const int x1 = texel(std::ceil(centre.x * size + reach) + margin);
     const int y1 = texel(std::ceil(centre.y * size + reach) + margin);
     return {x0, y0, x1 - x0, y1 - y0};
-}
-
-const std::shared_ptr<engine::RenderTexture>& otherTarget(const DoubleBufferedRenderTexture& pair) {
-    return pair.isFirstRT ? pair.rt1 : pair.rt0;
 }
 
 } // namespace
@@ -234,27 +229,22 @@ void FluidSimulation::splat(const engine::Color& color, glm::vec2 objectPos, glm
 
     const glm::vec2 force = objectVelocity * POUR_FORCE_PER_MOVEMENT * (stir ? STIR_FORCE_FACTOR : 1.0f);
     const float radius = config.splatRadius * (stir ? STIR_RADIUS_FACTOR : 1.0f);
-    m.setTexture(u.uTarget, _velocity->get());
     m.setFloat(u.aspectRatio, 1.0f);
     m.setVector(u.targetPoint, {objectPos.x, objectPos.y, 0.0f, 0.0f});
     m.setVector(u.color, {force.x, force.y, 0.0f, 0.0f});
     m.setFloat(u.radius, radius);
-    splatInPlace(*_velocity, splatArea(objectPos, radius, _velocity->width()));
+    splatOnto(*_velocity, splatArea(objectPos, radius, _velocity->width()), {engine::PassBlend::Mode::Add});
     if (!paints) return;
 
-    m.setTexture(u.uTarget, _density->get());
     m.setColor(u.color, color);
-    splatInPlace(*_density, splatArea(objectPos, radius, _density->width()));
+    splatOnto(*_density, splatArea(objectPos, radius, _density->width()), {engine::PassBlend::Mode::Over, color.a});
     bindDye();
 }
 
-// The splat covers a few percent of the field, so it is drawn over its square only. A ping-pong
-// pass there would leave the rest of the new target stale, and copying the rest costs the full
-// pass saved; so the square is drawn into the other target and copied back, and the current
-// target keeps its identity.
-void FluidSimulation::splatInPlace(DoubleBufferedRenderTexture& field, const engine::PixelRect& area) {
-    engine::RenderTexture& current = *field.get();
-    engine::RenderTexture& scratch = *otherTarget(field);
-    if (Graphics::blit(scratch, *_simulatedMaterial->material, _simulatedMaterial->passSplat, area))
-        Graphics::copy(scratch, current, area);
+// The splat covers a few percent of the field and only adds to it: it is blended onto the
+// current target over its square, so the target keeps its identity and the rest of the field
+// its texels, with no ping-pong pass over the whole field nor a copy of it.
+void FluidSimulation::splatOnto(DoubleBufferedRenderTexture& field, const engine::PixelRect& area,
+                                const engine::PassBlend& blend) {
+    Graphics::blit(*field.get(), *_simulatedMaterial->material, _simulatedMaterial->passSplat, area, blend);
 }

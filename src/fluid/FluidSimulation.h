@@ -72,7 +72,7 @@ private:
     void setupRenderTextures();
     void releaseRenderTextures();
     void bindDye();
-    void splatInPlace(DoubleBufferedRenderTexture& field, const engine::PixelRect& area);
+    void splatOnto(DoubleBufferedRenderTexture& field, const engine::PixelRect& area, const engine::PassBlend& blend);
 
     std::shared_ptr<engine::Texture> _defaultTexture;
     std::shared_ptr<engine::Material> _outputMaterial;

@@ -69,18 +69,19 @@ TEST_F(FluidSimulationRules, aSplatDrawnOverItsSquareEqualsTheFullTargetSplatTex
     }
     SimulatedMaterial full(engine::Shader::find("Hidden/FluidSim"));
     engine::Material& m = *full.material;
-    // The splat as one full-target pass of the shader over a copy of `field`.
+    // The splat as one full-target pass of the shader blended onto a copy of `field`: a force is
+    // added, a colour laid over the dye with its own alpha.
     auto fullSplat = [&](const engine::RenderTexture& field, const glm::vec4& color, glm::vec2 at, float radius) {
-        auto before = std::make_shared<engine::RenderTexture>(field.width(), field.height(), field.format(), "before");
-        auto after = std::make_shared<engine::RenderTexture>(field.width(), field.height(), field.format(), "after");
-        engine::Graphics::blit(field, *before);
-        m.setTexture("uTarget", before);
+        auto copy = std::make_shared<engine::RenderTexture>(field.width(), field.height(), field.format(), "copy");
+        engine::Graphics::blit(field, *copy);
         m.setFloat("aspectRatio", 1.0f);
         m.setVector("targetPoint", {at.x, at.y, 0.0f, 0.0f});
         m.setVector("color", color);
         m.setFloat("radius", radius);
-        engine::Graphics::blit(*after, m, full.passSplat);
-        return readBack(*after);
+        const engine::PassBlend blend = color.w > 0.0f ? engine::PassBlend{engine::PassBlend::Mode::Over, color.w}
+                                                       : engine::PassBlend{engine::PassBlend::Mode::Add};
+        engine::Graphics::blit(*copy, m, full.passSplat, {0, 0, copy->width(), copy->height()}, blend);
+        return readBack(*copy);
     };
     struct Case {
         Color color;

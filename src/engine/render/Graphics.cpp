@@ -48,6 +48,23 @@ PixelRect clip(const PixelRect& area, const RenderTexture& target) {
     return {x0, y0, x1 - x0, y1 - y0};
 }
 
+void setBlend(const PassBlend& blend) {
+    switch (blend.mode) {
+    case PassBlend::Mode::Replace: return;
+    case PassBlend::Mode::Add:
+        glEnable(GL_BLEND);
+        glBlendEquation(GL_FUNC_ADD);
+        glBlendFunc(GL_ONE, GL_ONE);
+        return;
+    case PassBlend::Mode::Over:
+        glEnable(GL_BLEND);
+        glBlendEquation(GL_FUNC_ADD);
+        glBlendColor(0.0f, 0.0f, 0.0f, blend.layerAlpha);
+        glBlendFuncSeparate(GL_ONE, GL_ONE_MINUS_SRC_ALPHA, GL_CONSTANT_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+        return;
+    }
+}
+
 } // namespace
 
 void Graphics::bindFullScreenGeometry() {
@@ -63,7 +80,8 @@ bool Graphics::blit(RenderTexture& target, const Material& material, int pass) {
     return blit(target, material, pass, PixelRect{0, 0, target.width(), target.height()});
 }
 
-bool Graphics::blit(RenderTexture& target, const Material& material, int pass, const PixelRect& area) {
+bool Graphics::blit(RenderTexture& target, const Material& material, int pass, const PixelRect& area,
+                    const PassBlend& blend) {
     const PixelRect clipped = clip(area, target);
     if (clipped.empty()) return true;
     if (!GraphicsDevice::available() || !beginPass(target)) return false;
@@ -78,26 +96,14 @@ bool Graphics::blit(RenderTexture& target, const Material& material, int pass, c
         glEnable(GL_SCISSOR_TEST);
         glScissor(clipped.x, clipped.y, clipped.width, clipped.height);
     }
+    setBlend(blend);
     bindFullScreenGeometry();
     glDrawArrays(GL_TRIANGLES, 0, 3);
+    if (blend.mode != PassBlend::Mode::Replace) glDisable(GL_BLEND);
     if (partial) glDisable(GL_SCISSOR_TEST);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     if (observer_) observer_(target, clipped);
     return true;
-}
-
-void Graphics::copy(RenderTexture& source, RenderTexture& target, const PixelRect& area) {
-    const PixelRect clipped = clip(clip(area, source), target);
-    if (clipped.empty() || !GraphicsDevice::available()) return;
-    const GLuint from = source.framebuffer(), to = target.framebuffer();
-    if (!from || !to) return;
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, from);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, to);
-    glDisable(GL_SCISSOR_TEST);
-    const int x1 = clipped.x + clipped.width, y1 = clipped.y + clipped.height;
-    glBlitFramebuffer(clipped.x, clipped.y, x1, y1, clipped.x, clipped.y, x1, y1, GL_COLOR_BUFFER_BIT, GL_NEAREST);
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    if (observer_) observer_(target, clipped);
 }
 
 bool Graphics::blit(const Texture& source, RenderTexture& target) {

@@ -6,9 +6,9 @@
 //   material.setTexture("uSource", src);
 //   Graphics::blit(*target, material, pass);          // one pass of one material into a target
 //
-// A blit draws one triangle over the whole target, with no blending and no depth test, and
-// leaves the window's framebuffer bound afterwards. A blit limited to a rectangle shades only the
-// texels inside it (scissored), with the same result there as the full blit.
+// A blit draws one triangle over the whole target, with no depth test and no blending unless
+// asked, and leaves the window's framebuffer bound afterwards. A blit limited to a rectangle
+// shades only the texels inside it (scissored), with the same result there as the full blit.
 #include "engine/core/Color.h"
 
 #include <functional>
@@ -26,16 +26,28 @@ struct PixelRect {
     bool operator==(const PixelRect&) const = default;
 };
 
+// How a pass's output s meets what the target holds, d. Blending changes a target in place, so a
+// pass that only adds to a field draws neither a copy of it nor into a second target.
+struct PassBlend {
+    enum class Mode {
+        Replace, // s
+        Add,     // s + d
+        Over,    // s premultiplied, covering s.a, of its own alpha `layerAlpha`:
+                 // rgb = s.rgb + d.rgb·(1 − s.a), a = s.a·layerAlpha + d.a·(1 − s.a)
+    };
+    Mode mode = Mode::Replace;
+    float layerAlpha = 1.0f;
+};
+
 class Graphics {
 public:
     // Draws `pass` of `material` over all of `target`.
     static bool blit(RenderTexture& target, const Material& material, int pass);
-    // Draws `pass` over the texels of `target` inside `area` only (clipped to the target); the
-    // texels outside keep what they held. An empty area draws nothing and returns true.
-    static bool blit(RenderTexture& target, const Material& material, int pass, const PixelRect& area);
-    // Copies the texels inside `area` from `source` to the same place in `target` (same format,
-    // no scaling, exact).
-    static void copy(RenderTexture& source, RenderTexture& target, const PixelRect& area);
+    // Draws `pass` over the texels of `target` inside `area` only (clipped to the target), blended
+    // as `blend` says; the texels outside keep what they held. An empty area draws nothing and
+    // returns true.
+    static bool blit(RenderTexture& target, const Material& material, int pass, const PixelRect& area,
+                     const PassBlend& blend = {});
     // Copies `source` into `target` (stretched to fit).
     static bool blit(const Texture& source, RenderTexture& target);
     // Fills `target` with one colour.

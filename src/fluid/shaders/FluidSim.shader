@@ -122,15 +122,15 @@ float prolonged(sampler2D pressure, sampler2D correction, sampler2D rhs, bool fi
 }
 
 @pass SPLAT
-// Adds a blob at targetPoint. A force (alpha 0) is added to the velocity over a soft Gaussian,
-// cut off where it falls below 2^-11 of its peak (d² > 11 ln 2 · r²): less than a half float at the
-// peak's size resolves, and the cut gives the blob an edge, so the solver draws the splat over its
-// bounding square only (SPLAT_REACH in FluidSimulation.cpp). A paint colour (alpha > 0) is mixed
-// over the dye by its alpha within a disc with an edge about one texel wide:
-// out = color·a·w + base·(1 − a·w). Poured colour thus reads as exactly that colour, keeps a
-// crisp boundary instead of a halo that fades through grey, and the dye stays within the range of
-// the colours poured into it however often the same spot is poured.
-uniform sampler2D uTarget;
+// A blob at targetPoint, blended onto the field in place (FluidSimulation::splat): no copy of the
+// field is read or drawn. A force (alpha 0) is added to the velocity over a soft Gaussian, cut off
+// where it falls below 2^-11 of its peak (d² > 11 ln 2 · r²): less than a half float at the peak's
+// size resolves, and the cut gives the blob an edge, so the solver draws the splat over its
+// bounding square only (SPLAT_REACH in FluidSimulation.cpp). A paint colour (alpha > 0) is a layer
+// over the dye covering a·w, w a disc with an edge about one texel wide, whose own alpha the
+// blend supplies: out = color·a·w + base·(1 − a·w). Poured colour thus reads as exactly that
+// colour, keeps a crisp boundary instead of a halo that fades through grey, and the dye stays
+// within the range of the colours poured into it however often the same spot is poured.
 uniform float aspectRatio;
 uniform vec4 targetPoint;
 uniform vec4 color;
@@ -145,12 +145,11 @@ void main() {
     float d = sqrt(d2);
     float edge = max(fwidth(d), 1e-6) * 0.75;
     float disc = 1.0 - smoothstep(r * 0.8326 - edge, r * 0.8326 + edge, d);
-    vec4 base = texture(uTarget, vUv);
     if (color.a > 0.0) {
         float cover = min(color.a, 1.0) * disc;
-        fragColor = color * cover + base * (1.0 - cover);
+        fragColor = vec4(color.rgb * cover, cover);
     } else {
-        fragColor = base + color * blob;
+        fragColor = color * blob;
     }
 }
 

@@ -78,6 +78,40 @@ void main() { fragColor = value; }
     expectColor(testgl::readBack(rt)->getPixel(2, 3), {-250.5f, 3.0f, 0.125f, 1.0f});
 }
 
+TEST_F(RenderTargetTest, blendedPassesAddToOrLayOverWhatTheTargetHolds) {
+    std::string error;
+    auto shader = Shader::fromSource(R"(@shader "Test/Constant"
+@fragment
+uniform vec4 value;
+@pass FILL
+void main() { fragColor = value; }
+)", "constant", error);
+    ASSERT_TRUE(shader) << error;
+    Material m(shader);
+    const PixelRect all{0, 0, 4, 4};
+    struct Case {
+        PassBlend blend;
+        glm::vec4 source;
+        Color want; // over a target holding (0.5, 0.25, -2, 0.5)
+    };
+    const Case cases[] = {
+        {{PassBlend::Mode::Replace}, {0.1f, 0.2f, 0.3f, 0.4f}, {0.1f, 0.2f, 0.3f, 0.4f}},
+        {{PassBlend::Mode::Add}, {10.0f, -0.25f, 1.0f, 0.25f}, {10.5f, 0.0f, -1.0f, 0.75f}},
+        // a quarter covered by a layer of alpha 0.9: rgb = s + d·¾, a = ¼·0.9 + ½·¾
+        {{PassBlend::Mode::Over, 0.9f}, {0.2f, 0.1f, 0.0f, 0.25f}, {0.575f, 0.2875f, -1.5f, 0.6f}},
+    };
+    RenderTexture rt(4, 4, RenderTextureFormat::RGBAHalf);
+    for (const Case& c : cases) {
+        m.setVector("value", {0.5f, 0.25f, -2.0f, 0.5f});
+        ASSERT_TRUE(Graphics::blit(rt, m, 0));
+        m.setVector("value", c.source);
+        ASSERT_TRUE(Graphics::blit(rt, m, 0, all, c.blend));
+        expectColor(testgl::readBack(rt)->getPixel(1, 2), c.want);
+    }
+    ASSERT_TRUE(Graphics::blit(rt, m, 0)); // blending ends with its pass
+    expectColor(testgl::readBack(rt)->getPixel(1, 2), {0.2f, 0.1f, 0.0f, 0.25f});
+}
+
 TEST_F(RenderTargetTest, applyingARectangleUploadsThatRectangleOnly) {
     Texture2D tex(4, 4, TextureFormat::RGBA8, "atlas page");
     tex.fill({0, 0, 0, 1});
