@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 
+#include <SDL2/SDL_mixer.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -93,6 +94,32 @@ TEST_F(SoundFixture, EventsPlayOnlyThroughAnOpenGate) {
     SoundEventPlayer::play("Trumpet");
     EXPECT_EQ(log.count("Trumpet"), 1);
     EXPECT_EQ(SoundEventPlayer::playCount("Trumpet"), 0);
+}
+
+// Channels sounding the clip of `event` right now.
+int voicesOf(std::string_view event) {
+    Mix_Chunk* chunk = SoundBank::clip(event)->chunk();
+    int voices = 0;
+    for (int ch = 0; ch < AudioDevice::CHANNELS; ++ch) voices += Mix_Playing(ch) && Mix_GetChunk(ch) == chunk;
+    return voices;
+}
+
+TEST_F(SoundFixture, ABurstOfOneEventNeitherDoublesItsWaveNorPilesUpVoices) {
+    SoundEventPlayer::play("Coin");
+    SoundEventPlayer::play("Coin");
+    EXPECT_EQ(SoundEventPlayer::playCount("Coin"), 1) << "two starts at one instant are one wave twice as loud";
+    EXPECT_LE(voicesOf("Coin"), 1);
+
+    // Coins arriving every frame for a third of a second, each clip ringing for half a second.
+    for (int frame = 0; frame < 20; ++frame) {
+        app.frame(kFrame);
+        SoundEventPlayer::play("Coin");
+    }
+    EXPECT_GT(SoundEventPlayer::playCount("Coin"), 2) << "the burst is still heard as a run of coins";
+    EXPECT_LE(voicesOf("Coin"), SoundEventPlayer::MAX_VOICES);
+
+    SoundEventPlayer::play("Click");
+    EXPECT_EQ(SoundEventPlayer::playCount("Click"), 1) << "other events are not held back";
 }
 
 TEST_F(SoundFixture, AtASourceTheGateStillHoldsAndTheSourceKeepsItsClip) {
