@@ -60,7 +60,9 @@ PaintableShape mug() {
     const vec2 wall[] = {{0.37f, 0.02f}, {0.39f, 0.30f}, {0.41f, 0.62f}, {0.42f, 0.90f}};
     const vec2 inside[] = {{0.42f, 0.90f}, {0.42f, 0.90f}, {0.36f, 0.90f}, {0.36f, 0.90f}, {0.34f, 0.40f},
                            {0.32f, 0.10f}, {0.32f, 0.10f}, {0.0f, 0.10f}};
-    const vec2 base[] = {{0.0f, 0.0f}, {0.35f, 0.0f}, {0.37f, 0.02f}};
+    // A foot ring round a shallow recess: upside down in the dip, the base reads as a mug's.
+    const vec2 base[] = {{0.0f, 0.035f}, {0.29f, 0.035f}, {0.29f, 0.035f}, {0.31f, 0.0f},
+                         {0.31f, 0.0f},  {0.35f, 0.0f},   {0.37f, 0.02f}};
     s.mesh.append(sh::lathe(wall, ROUND), 0);
     s.mesh.append(sh::lathe(inside, ROUND), 1);
     s.mesh.append(sh::lathe(base, ROUND), 1);
