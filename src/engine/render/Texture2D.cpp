@@ -132,6 +132,9 @@ bool Texture2D::readPixels(int x, int y, int w, int h, int destX, int destY) {
     }
     const bool readFloats = read->format() != RenderTextureFormat::RGBA8;
 
+    // Everything queued, waited for: Mesa's llvmpipe can hand a target back while a pass blended
+    // into it is still queued behind passes elsewhere. A read-back stalls anyway; it is rare.
+    glFinish();
     glBindFramebuffer(GL_READ_FRAMEBUFFER, read->framebuffer());
     const std::size_t offset = (static_cast<std::size_t>(destY) * width_ + destX) * 4;
     const bool keepsFloats = format_ == TextureFormat::RGBAFloat;

@@ -112,6 +112,36 @@ void main() { fragColor = value; }
     expectColor(testgl::readBack(rt)->getPixel(1, 2), {0.2f, 0.1f, 0.0f, 0.25f});
 }
 
+// A read-back returns everything drawn before it: here a pass blended into a target that a pass
+// queued before it samples, followed by a pass into another target (Mesa's llvmpipe handed such
+// a target back without the blended pass).
+TEST_F(RenderTargetTest, aReadBackSeesABlendedPassIntoATargetAnEarlierPassSamples) {
+    std::string error;
+    auto shader = Shader::fromSource(R"(@shader "Test/FillAndSample"
+@fragment
+uniform vec4 value;
+uniform sampler2D source;
+@pass FILL
+void main() { fragColor = value; }
+@pass SAMPLE
+void main() { fragColor = texture(source, vUv) + value; }
+)", "fill and sample", error);
+    ASSERT_TRUE(shader) << error;
+    Material m(shader);
+    auto field = std::make_shared<RenderTexture>(128, 128, RenderTextureFormat::RGHalf);
+    RenderTexture other(256, 256, RenderTextureFormat::RGBAHalf);
+    m.setTexture("source", field);
+    m.setVector("value", {1.0f, 2.0f, 0.0f, 1.0f});
+    ASSERT_TRUE(Graphics::blit(*field, m, 0));
+    for (int i = 1; i <= 3; ++i) {
+        ASSERT_TRUE(Graphics::blit(other, m, 1));
+        ASSERT_TRUE(Graphics::blit(*field, m, 0, {40, 40, 48, 48}, {PassBlend::Mode::Add}));
+        ASSERT_TRUE(Graphics::blit(other, m, 0, {80, 80, 96, 96}, {PassBlend::Mode::Over, 0.5f}));
+        const float n = static_cast<float>(i);
+        expectColor(testgl::readBack(*field)->getPixel(64, 64), {1.0f + n, 2.0f + 2.0f * n, 0.0f, 1.0f});
+    }
+}
+
 TEST_F(RenderTargetTest, applyingARectangleUploadsThatRectangleOnly) {
     Texture2D tex(4, 4, TextureFormat::RGBA8, "atlas page");
     tex.fill({0, 0, 0, 1});
