@@ -1,8 +1,12 @@
 // The `pourtide` command's options: what a good line sets, and one clear error per bad one.
 #include "app/CommandLine.h"
+#include "engine/core/Log.h"
+#include "engine/platform/Settings.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -47,6 +51,23 @@ TEST(CommandLineTest, ABadOptionIsRefusedWithOneLineNamingIt) {
         EXPECT_NE(error.find(c.expected), std::string::npos) << error;
         EXPECT_EQ(error.find('\n'), std::string::npos) << error;
     }
+}
+
+// A key the help tells the player to --set must be one the shipped settings hold, or the run warns
+// that nothing may read it.
+TEST(CommandLineTest, EveryKeyTheHelpOffersToSetIsAShippedSetting) {
+    engine::Settings shipped;
+    ASSERT_FALSE(shipped.loadFile(std::filesystem::path(POURTIDE_SOURCE_DIR) / "assets" / "settings.json"));
+    const std::string help = commandLineHelp();
+    const std::regex offered(R"(--set ([a-z][a-zA-Z0-9_.]*)=)");
+    int keys = 0;
+    for (auto it = std::sregex_iterator(help.begin(), help.end(), offered); it != std::sregex_iterator(); ++it, ++keys) {
+        const std::string key = (*it)[1];
+        engine::LogCapture log;
+        ASSERT_FALSE(shipped.applyOverride(key + "=1"));
+        EXPECT_EQ(log.count(key), 0) << key;
+    }
+    EXPECT_GT(keys, 0) << "the help offers --set keys";
 }
 
 } // namespace
