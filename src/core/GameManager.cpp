@@ -20,7 +20,11 @@ int GameManager::maxSteps() const {
 
 void GameManager::proceedStep() { currentStep.setValue(currentStep.value() + 1); }
 
-void GameManager::proceedStage() { engine::MainThread::run(delayedProceed()); }
+void GameManager::proceedStage() {
+    ++_pendingAdvances;
+    saveStage();
+    engine::MainThread::run(delayedProceed());
+}
 
 void GameManager::BehaviourAwake() {
     engine::Log::setEnabled(false);
@@ -36,10 +40,16 @@ void GameManager::BehaviourAwake() {
     if (!engine::Prefs::hasKey(PrefKey::stage) || saved != stageNumber) engine::Prefs::setInt(PrefKey::stage, stageNumber);
 }
 
+void GameManager::saveStage() const {
+    const int count = stageCount();
+    engine::Prefs::setInt(PrefKey::stage, count > 0 ? (stageNumber + _pendingAdvances) % count : stageNumber);
+}
+
 engine::Routine GameManager::delayedProceed() {
     co_await engine::waitSeconds(engine::Random::range(0.4f, 0.8f));
+    --_pendingAdvances;
     if (stageCount() > 0) stageNumber = (stageNumber + 1) % stageCount();
-    engine::Prefs::setInt(PrefKey::stage, stageNumber);
+    saveStage();
     currentStep.setValue(0);
     gameState.setValue(GameState::TITLE);
     engine::Application::collectGarbage();

@@ -31,8 +31,10 @@ public:
 
     // One more colour turn poured (subscribers of currentStep are told).
     void proceedStep();
-    // Starts the stage advance (0.4 to 0.8 s, then the next stage) and returns at once; every
-    // call advances once more.
+    // Starts the stage advance (0.4 to 0.8 s of game time, then the next stage) and returns at
+    // once; every call advances once more. The stage it leads to is stored at once: the wait
+    // stands still while a full-screen advert freezes time, and a run ended there must not send
+    // the player back to a stage whose coins and lootbox step are already saved.
     void proceedStage();
 
     static void BeforeSceneLoad() { BuildSingletonInstance(); }
@@ -45,6 +47,9 @@ public:
 
 private:
     engine::Routine delayedProceed();
+    // Stores the stage the player is on once the pending advances are done.
+    void saveStage() const;
 
     std::vector<std::shared_ptr<PaintableObject>> _paintableObjects;
+    int _pendingAdvances = 0;
 };

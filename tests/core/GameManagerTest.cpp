@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Prefs.h"
 
@@ -93,6 +94,25 @@ TEST_F(GameManagerTest, TwoQuickAdvancesAdvanceTwice) {
     gm.proceedStage();
     runSeconds(0.9);
     EXPECT_EQ(gm.stageNumber, 2);
+}
+
+// An interstitial follows the lootbox as the advance begins and freezes game time: a run ended
+// behind it must come back on the next stage, not replay the one already paid and counted.
+TEST_F(GameManagerTest, TheStageAnAdvanceLeadsToIsStoredBeforeItsWait) {
+    engine::Prefs::setInt(PrefKey::stage, 1);
+    GameManager& gm = make();
+    engine::Time::setTimeScale(0.0f);
+    gm.proceedStage();
+    runSeconds(3.0);
+    EXPECT_EQ(gm.stageNumber, 1) << "the advance itself still waits";
+    EXPECT_EQ(engine::Prefs::getInt(PrefKey::stage, -1), 2);
+    gm.proceedStage();
+    EXPECT_EQ(engine::Prefs::getInt(PrefKey::stage, -1), 0) << "two pending advances wrap round";
+
+    engine::Time::setTimeScale(1.0f);
+    runSeconds(0.9);
+    EXPECT_EQ(gm.stageNumber, 0);
+    EXPECT_EQ(engine::Prefs::getInt(PrefKey::stage, -1), 0);
 }
 
 TEST_F(GameManagerTest, StepsKeepCountingPastTheLastTurnAndAnEmptyTurnListHasNoSteps) {
