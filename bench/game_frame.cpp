@@ -34,7 +34,7 @@ struct Row {
     long long longFrames = 1000;
 };
 
-// The bot's first pour runs from about frame 420 to 900 of the game scene.
+// The bot's first pour runs from about frame 420 to 1150 of the game scene.
 constexpr Row ROWS[] = {
     {"fluid-demo", nullptr},
     {"fluid-demo", "2"},

@@ -8,6 +8,7 @@
 #include "engine/input/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/routine/ComponentRoutines.h"
+#include "engine/sdk/SimulatedAdMediation.h"
 #include "engine/sdk/SimulatedAdScreen.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Graphic.h"
@@ -15,6 +16,7 @@
 #include "engine/ui/RectSpace.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "painting/DipMapping.h"
 #include "scene/TankRig.h"
 
 #include <glm/geometric.hpp>
@@ -31,11 +33,20 @@ namespace {
 
 constexpr float READ_SECONDS = 0.6f;        // a player looks before tapping
 constexpr float RETRY_SECONDS = 0.8f;       // a tap that changed nothing is tried again
-constexpr float POUR_SECONDS_PER_TURN = 4.0f; // a pool on each spot of the film: see PourPath
-constexpr float STIR_SECONDS = 1.5f;
 constexpr float RESULTS_SECONDS = 5.8f;     // the stars, checks and fill bar have shown
-constexpr float DIP_REACH = 0.4f;       // the object takes the film within this of the centre (fluid space)
-constexpr float POOL_SPACING = 0.15f;   // between the spots poured on: a pool of colour is about this wide
+constexpr int CLAIM_TRIES = 2;              // a claim whose advert gave nothing is declined after this
+
+// The splat point pushes the liquid by several times its own movement, and the push lasts about
+// half a second, so a finger that keeps going one way drags the colour along and tears it into
+// streaks with bare liquid between them. Strokes that turn back every few tenths of a second
+// undo their own push; only the slow creep along a lane moves the liquid, and the next lane
+// creeps the other way.
+constexpr float FINGER_SPEED = 0.9f;    // tank widths per second: under the splat point's top speed, so it never lags
+constexpr float COVER_RADIUS = DIP_FIELD_RADIUS - 0.01f; // the film the object takes, less the disc's soft edge
+constexpr int COVER_LANES = 2;
+constexpr float COVER_CREEP = 0.04f;    // along a lane per stroke: half the poured disc's radius
+constexpr float STIR_SECONDS = 1.5f;
+constexpr float STIR_RADIUS = 0.12f;    // one slow turn through the middle: a swirl, not a whirlpool
 
 bool inState(GameState state) { return GameManager::Instance().gameState.value() == state; }
 
@@ -57,9 +68,17 @@ void GameBot::update() {
         fingerDown_ = false;
         return;
     }
+    if (watchingForAReward()) return;
     const glm::vec2 point = centreOf(*close);
     Input::handlePointerEvent({closingAdvert_ ? PointerEvent::Kind::Up : PointerEvent::Kind::Down, 0, point});
     closingAdvert_ = !closingAdvert_;
+}
+
+// A rewarded advert closed before its countdown ends gives nothing, so it is watched through.
+bool GameBot::watchingForAReward() {
+    const SimulatedAdMediation* ads = SimulatedAdMediation::current();
+    if (!ads || !ads->showing()) return false;
+    return ads->showing()->kind == AdKind::Rewarded && !ads->showing()->rewardGranted;
 }
 
 Routine GameBot::play() {
@@ -104,11 +123,12 @@ Routine GameBot::pour() {
     for (const auto& [colour, count] : turnsOf) totalWeight += stage.targetColors[static_cast<std::size_t>(colour)].weight;
     std::map<int, float> spoil;
     for (const auto& entry : turnsOf) spoil[entry.first] = std::max(0.1f, 1.0f + (1.0f - skill_) * Random::range(-0.8f, 1.6f));
-    const float pourSeconds = POUR_SECONDS_PER_TURN * static_cast<float>(stage.colorTurns.size());
     // The whole pour is one path over the film the object takes, each turn going on from where
-    // the last stopped; a clumsy hand covers less, off the middle.
-    const PourPath spiral = PourPath::make(glm::vec2(0.5f) + (1.0f - skill_) * glm::vec2(0.22f, -0.18f),
-                                           DIP_REACH * (0.35f + 0.65f * skill_), POOL_SPACING, Random::range(0.0f, glm::two_pi<float>()));
+    // the last stopped, so each colour covers a part in its share; a clumsy hand covers less, off
+    // the middle.
+    const glm::vec2 centre = glm::vec2(0.5f) + (1.0f - skill_) * glm::vec2(0.22f, -0.18f);
+    const PourPath cover = PourPath::zigzag(centre, COVER_RADIUS * (0.35f + 0.65f * skill_), COVER_LANES, COVER_CREEP);
+    const float pourSeconds = cover.length() / FINGER_SPEED;
 
     co_await waitSeconds(READ_SECONDS);
     float done = 0.0f;
@@ -117,14 +137,12 @@ Routine GameBot::pour() {
         const float share = totalWeight > 0.0f ? stage.targetColors[static_cast<std::size_t>(colour)].weight / totalWeight : 1.0f;
         const float turnShare = share / static_cast<float>(turnsOf[colour]);
         const int before = gm.currentStep.value();
-        co_await stroke(pourSeconds * turnShare * spoil[colour], spiral, done, std::min(done + turnShare, 1.0f));
+        co_await stroke(pourSeconds * turnShare * spoil[colour], cover, done, std::min(done + turnShare, 1.0f));
         if (gm.currentStep.value() == before) co_await waitSeconds(RETRY_SECONDS); // the lift was not heard
         else done = std::min(done + turnShare, 1.0f);
     }
     if (!inState(GameState::INGAME)) co_return;
-    // A gentle stir through the middle swirls the colours without pushing them off the film.
-    const PourPath stir = PourPath::make(spiral.centre, POOL_SPACING, POOL_SPACING, spiral.phase);
-    co_await stroke(STIR_SECONDS, stir, 0.0f, 1.0f);
+    co_await stroke(STIR_SECONDS, PourPath::circle(centre, STIR_RADIUS), 0.0f, 1.0f);
     Button* ok = targets_.okButton;
     while (inState(GameState::INGAME)) {
         co_await waitUntil([ok, this] { return takesTaps(*ok) || !inState(GameState::INGAME); });
@@ -146,16 +164,24 @@ Routine GameBot::results() {
 Routine GameBot::lootbox() {
     Text* wayOn = targets_.lootboxWayOn;
     Button* noThanks = targets_.lootboxNoThanks;
+    Button* claim = targets_.lootboxClaim;
     GameObject* screen = &targets_.lootboxScreen->gameObject();
+    int claims = skill_ >= 1.0f && claim ? CLAIM_TRIES : 0; // a skilled player takes the new stick
     while (screen->activeInHierarchy() && inState(GameState::RESULTS)) {
-        // "Tap to continue" takes any tap once shown; "No thanks." its own, once it has faded in.
-        co_await waitUntil([wayOn, noThanks, screen] {
-            return !screen->activeInHierarchy() || takesTaps(*noThanks) ||
+        // "Tap to continue" takes any tap once shown; the claim and "No thanks." their own, once
+        // they have come in.
+        co_await waitUntil([wayOn, noThanks, claim, claims, screen] {
+            return !screen->activeInHierarchy() || takesTaps(*noThanks) || (claims > 0 && takesTaps(*claim)) ||
                    (wayOn->gameObject().activeInHierarchy() && wayOn->text() == "Tap to continue" && wayOn->color().a > 0.99f);
         });
         if (!screen->activeInHierarchy()) break;
         co_await waitSeconds(READ_SECONDS);
-        co_await tapAt(takesTaps(*noThanks) ? centreOf(*noThanks) : Screen::size() * 0.5f);
+        if (claims > 0 && takesTaps(*claim)) {
+            --claims;
+            co_await tapAt(centreOf(*claim)); // update() watches its advert through, then closes it
+        } else {
+            co_await tapAt(takesTaps(*noThanks) ? centreOf(*noThanks) : Screen::size() * 0.5f);
+        }
         co_await waitSeconds(RETRY_SECONDS * 2.0f);
     }
     // The loading cover and the advance follow; the title comes back by itself.
@@ -170,7 +196,7 @@ Routine GameBot::tapAt(glm::vec2 point) {
 }
 
 // A held finger for `seconds`, moving every frame (pouring time is credited only while it moves)
-// along the path from `from` to `to` (0..1, the share of the whole pour's path done).
+// along the path from `from` to `to` (0..1, the share of the whole path done).
 Routine GameBot::stroke(float seconds, const PourPath& path, float from, float to) {
     auto at = [&](float t) { return onTank(path.at(from + (to - from) * std::min(t / std::max(seconds, 0.01f), 1.0f))); };
     Input::handlePointerEvent({PointerEvent::Kind::Down, 0, at(0.0f)});
@@ -184,39 +210,45 @@ Routine GameBot::stroke(float seconds, const PourPath& path, float from, float t
     co_await nextFrame();
 }
 
-// Spots on a hexagonal grid within the radius, the outer ring first and the middle last; the
-// finger circles a little on each (a held, still finger leaves the widest pool of colour, and a
-// moving one is credited) and glides to the next.
-glm::vec2 GameBot::PourPath::at(float progress) const {
-    if (spots.empty()) return centre;
-    const float scaled = std::clamp(progress, 0.0f, 1.0f) * static_cast<float>(spots.size());
-    const std::size_t index = std::min(static_cast<std::size_t>(scaled), spots.size() - 1);
-    const float local = scaled - static_cast<float>(index);
-    const glm::vec2 here = spots[index];
-    const glm::vec2 next = spots[std::min(index + 1, spots.size() - 1)];
-    const float circle = glm::two_pi<float>() * 2.0f * local + phase;
-    // Just enough to be credited: a faster finger pushes the pool into thin streaks.
-    const glm::vec2 wiggle = spacing * 0.06f * glm::vec2(std::cos(circle), std::sin(circle));
-    const float glide = std::clamp((local - 0.6f) / 0.4f, 0.0f, 1.0f);
-    return glm::mix(here, next, glide) + wiggle * (1.0f - glide);
+GameBot::PourPath GameBot::PourPath::zigzag(glm::vec2 centre, float radius, int lanes, float creep) {
+    PourPath path;
+    const float laneWidth = 2.0f * radius / static_cast<float>(lanes);
+    for (int lane = 0; lane < lanes; ++lane) {
+        const float middle = -radius + laneWidth * (static_cast<float>(lane) + 0.5f);
+        const float reach = std::sqrt(std::max(radius * radius - middle * middle, 0.0f));
+        const int strokes = static_cast<int>(2.0f * reach / creep);
+        for (int stroke = 0; stroke <= strokes; ++stroke) {
+            const float along = (lane % 2 == 0 ? -1.0f : 1.0f) * (reach - creep * static_cast<float>(stroke));
+            const float across = middle + (stroke % 2 == 0 ? -0.5f : 0.5f) * laneWidth;
+            const float chord = std::sqrt(std::max(radius * radius - along * along, 0.0f)); // stays in the disc
+            path.add(centre + glm::vec2(std::clamp(across, -chord, chord), along));
+        }
+    }
+    return path;
 }
 
-GameBot::PourPath GameBot::PourPath::make(glm::vec2 centre, float radius, float spacing, float phase) {
-    PourPath path{centre, spacing, phase, {}};
-    const int reach = static_cast<int>(radius / spacing) + 1;
-    for (int row = -reach; row <= reach; ++row)
-        for (int column = -reach; column <= reach; ++column) {
-            const glm::vec2 offset = spacing * glm::vec2(static_cast<float>(column) + 0.5f * static_cast<float>(row & 1),
-                                                         static_cast<float>(row) * 0.866f);
-            if (glm::length(offset) <= radius) path.spots.push_back(offset);
-        }
-    std::sort(path.spots.begin(), path.spots.end(), [](glm::vec2 a, glm::vec2 b) {
-        const float ringA = std::round(glm::length(a) * 8.0f), ringB = std::round(glm::length(b) * 8.0f);
-        if (ringA != ringB) return ringA > ringB;
-        return std::atan2(a.y, a.x) < std::atan2(b.y, b.x);
-    });
-    for (glm::vec2& spot : path.spots) spot += centre;
+GameBot::PourPath GameBot::PourPath::circle(glm::vec2 centre, float radius) {
+    constexpr int SIDES = 48;
+    PourPath path;
+    for (int i = 0; i <= SIDES; ++i) {
+        const float angle = glm::two_pi<float>() * static_cast<float>(i) / static_cast<float>(SIDES);
+        path.add(centre + radius * glm::vec2(std::cos(angle), std::sin(angle)));
+    }
     return path;
+}
+
+void GameBot::PourPath::add(glm::vec2 point) {
+    distances_.push_back(points_.empty() ? 0.0f : distances_.back() + glm::distance(points_.back(), point));
+    points_.push_back(point);
+}
+
+glm::vec2 GameBot::PourPath::at(float progress) const {
+    if (points_.size() < 2) return points_.empty() ? glm::vec2(0.5f) : points_.front();
+    const float distance = std::clamp(progress, 0.0f, 1.0f) * length();
+    const auto after = std::upper_bound(distances_.begin(), distances_.end(), distance);
+    const std::size_t to = std::clamp<std::size_t>(static_cast<std::size_t>(after - distances_.begin()), 1, points_.size() - 1);
+    const float span = distances_[to] - distances_[to - 1];
+    return glm::mix(points_[to - 1], points_[to], span > 0.0f ? (distance - distances_[to - 1]) / span : 0.0f);
 }
 
 glm::vec2 GameBot::onTank(glm::vec2 fluidPoint) const {

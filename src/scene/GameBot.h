@@ -1,12 +1,13 @@
 #pragma once
 // GameBot — plays the game scene by itself, through Input::handlePointerEvent only, as a finger
 // on a phone would: taps the tank on the title, the send button on the phone, OK, the ending and
-// the lootbox's way on, and an advert's Close once it shows; pours each colour turn for a time
-// matched to the ordered shares, then stirs.
+// the lootbox's claim (or its way on), and an advert's Close once it shows; pours each colour
+// turn for a time matched to the ordered shares, in short back-and-forth strokes over the film
+// the object takes, then stirs.
 //
 // `skill` (0..1, the "bot.skill" setting) spoils the play on purpose: below 1 each colour's pour
-// time is off its share by up to (1 − skill) × 160 %, and the pour covers less of the tank, off
-// its centre, so less of the object takes dye.
+// time is off its share by up to (1 − skill) × 160 %, the pour covers less of the tank, off its
+// centre, so less of the object takes dye, and a new stick from the lootbox is declined.
 //
 // The bot reads the screens only to know where and when to tap; everything it does goes through
 // the same input path as the mouse.
@@ -32,6 +33,7 @@ struct GameBotTargets {
     engine::RectTransform* lootboxScreen = nullptr;
     engine::Text* lootboxWayOn = nullptr;  // "Tap to continue" / "No thanks."
     engine::Button* lootboxNoThanks = nullptr;
+    engine::Button* lootboxClaim = nullptr; // the new stick's, through a rewarded advert
 };
 
 class GameBot : public engine::Component {
@@ -50,14 +52,22 @@ private:
     engine::Routine results();
     engine::Routine lootbox();
 
-    // Where the finger goes over the tank, in fluid space, as the pour's progress goes 0 → 1.
-    struct PourPath {
-        glm::vec2 centre;
-        float spacing;
-        float phase;
-        std::vector<glm::vec2> spots;
+    // Where the finger goes over the tank, in fluid space: a polyline walked at an even speed
+    // as the progress goes 0 → 1.
+    class PourPath {
+    public:
+        // The disc of `radius` in `lanes` side by side, each a zigzag of strokes across the lane
+        // that creeps `creep` along it per stroke; the lanes run up and down in turn.
+        static PourPath zigzag(glm::vec2 centre, float radius, int lanes, float creep);
+        static PourPath circle(glm::vec2 centre, float radius);
+
         glm::vec2 at(float progress) const;
-        static PourPath make(glm::vec2 centre, float radius, float spacing, float phase);
+        float length() const { return distances_.empty() ? 0.0f : distances_.back(); }
+
+    private:
+        void add(glm::vec2 point);
+        std::vector<glm::vec2> points_;
+        std::vector<float> distances_; // along the path, to each point
     };
 
     engine::Routine tapAt(glm::vec2 point);
@@ -65,6 +75,7 @@ private:
     glm::vec2 onTank(glm::vec2 fluidPoint) const;
     static glm::vec2 centreOf(const engine::Button& button);
     static bool takesTaps(const engine::Button& button);
+    static bool watchingForAReward();
 
     GameBotTargets targets_;
     float skill_;

@@ -222,7 +222,8 @@ void addPlayer(const SceneContext& context, const TankScene& tank, const PlayScr
     if (!context.bot) return;
     Text* wayOn = box->_noThankLabel;
     auto* lootboxRoot = static_cast<RectTransform*>(&results.lootbox.root->transform());
-    const GameBotTargets targets{tank.rig().camera, play.order.sendButton, play.ok, lootboxRoot, wayOn, wayOn->getComponent<Button>()};
+    const GameBotTargets targets{tank.rig().camera, play.order.sendButton, play.ok, lootboxRoot, wayOn, wayOn->getComponent<Button>(),
+                                 results.lootbox.claim};
     player.addComponent<GameBot>(targets, std::clamp(Settings::global().getFloat("bot.skill", 1.0f), 0.0f, 1.0f));
 }
 

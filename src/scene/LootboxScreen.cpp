@@ -237,5 +237,6 @@ LootboxScreen LootboxScreen::build(RectTransform& canvas, Stirrer& stirrer) {
     screen.progress = &progress;
     screen.coverme = &coverme;
     screen.sfx = &sfx;
+    screen.claim = &claim;
     return screen;
 }

@@ -13,6 +13,7 @@
 #include "engine/core/Object.h"
 
 namespace engine {
+class Button;
 class GameObject;
 class RectTransform;
 } // namespace engine
@@ -29,6 +30,7 @@ struct LootboxScreen {
     LootboxProgress* progress = nullptr;
     COVERME* coverme = nullptr;
     LootboxSFX* sfx = nullptr;
+    engine::Button* claim = nullptr; // the new stick's claim button (the bot taps it)
 
     static LootboxScreen build(engine::RectTransform& canvas, Stirrer& stirrer);
 };

@@ -1,6 +1,7 @@
 // The game played end to end by its bot, as a separate process: the stage loop, the report, the
 // progress kept across restarts and a kill -9, the wrap after the last stage, the milestones sent
-// once per installation, and the real window under a virtual X server. The fluid runs small.
+// once per installation, the lootbox, and the real window under a virtual X server. The fluid
+// runs small but for one stage at the shipped size.
 #include "core/PrefKey.h"
 #include "engine/platform/PrefsStore.h"
 #include "support/PourtideProcess.h"
@@ -192,20 +193,56 @@ TEST(GameBot, TheLastStageLeadsToTheFirstAndEachMilestoneIsSentOncePerInstallati
     EXPECT_EQ(lines(dir / "again.jsonl").at(0)["stage"], 5);
 }
 
-TEST(GameBot, AFullBarOpensTheBoxAndPlayGoesOnPastTheDeclineAndItsAdvert) {
-    TempDir dir;
-    smallAssets(dir);
-    storeInt(dir, PrefKey::filled, 80);
-    storeInt(dir, PrefKey::stage, 4); // the fifth stage: a VIP order, with the banner up under the box's "No thanks."
-    ASSERT_EQ(runPourtide(botRun(dir, "box.jsonl", {"--stages", "2"}), dir / "box.txt"), 0);
-    const auto box = lines(dir / "box.jsonl");
-    ASSERT_EQ(box.size(), 2u);
-    EXPECT_TRUE(box[0]["boxOpened"]);
-    EXPECT_TRUE(box[0]["vip"]);
-    EXPECT_EQ(box[0]["coins"], payFor(box[0]));
-    EXPECT_EQ(box[0]["lootbox"], 0) << "an opened box starts the bar over";
-    EXPECT_FALSE(box[1]["boxOpened"]);
-    EXPECT_EQ(box[1]["lootbox"], 20);
+// At the shipped fluid the pour has to keep the colour in broad patches over the film the
+// object takes: a skilled bot's first stage earns all three stars, a clumsy one's does not.
+TEST(GameBot, AtTheShippedFluidASkilledPourEarnsThreeStarsAndAClumsyOneFewer) {
+    const struct {
+        const char* skill;
+        bool threeStars;
+    } cases[] = {{"1", true}, {"0", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string("bot.skill=") + c.skill);
+        TempDir dir;
+        fs::copy("assets", dir / "assets", fs::copy_options::recursive);
+        ASSERT_EQ(runPourtide(botRun(dir, "first.jsonl", {"--stages", "1", "--set", std::string("bot.skill=") + c.skill}),
+                              dir / "first.txt"),
+                  0);
+        const auto first = lines(dir / "first.jsonl");
+        ASSERT_EQ(first.size(), 1u);
+        SCOPED_TRACE(first[0].dump());
+        EXPECT_EQ(first[0]["stars"] == 3, c.threeStars);
+        if (c.threeStars) {
+            EXPECT_GE(first[0]["fillRatio"].get<double>(), 60.0);
+        }
+    }
+}
+
+// A skilled bot claims the new stick through its rewarded advert, which saves it; a clumsy one
+// declines and sits through the interstitial. Either way play goes on to the next stage.
+TEST(GameBot, AFullBarOpensTheBoxAndPlayGoesOnPastTheClaimOrTheDecline) {
+    const struct {
+        const char* skill;
+        bool claims;
+    } cases[] = {{"1", true}, {"0", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string("bot.skill=") + c.skill);
+        TempDir dir;
+        smallAssets(dir);
+        storeInt(dir, PrefKey::filled, 80);
+        storeInt(dir, PrefKey::stage, 4); // the fifth stage: a VIP order, with the banner up under the box's buttons
+        ASSERT_EQ(runPourtide(botRun(dir, "box.jsonl", {"--stages", "2", "--set", std::string("bot.skill=") + c.skill}),
+                              dir / "box.txt"),
+                  0);
+        const auto box = lines(dir / "box.jsonl");
+        ASSERT_EQ(box.size(), 2u);
+        EXPECT_TRUE(box[0]["boxOpened"]);
+        EXPECT_TRUE(box[0]["vip"]);
+        EXPECT_EQ(box[0]["coins"], payFor(box[0]));
+        EXPECT_EQ(box[0]["lootbox"], 0) << "an opened box starts the bar over";
+        EXPECT_FALSE(box[1]["boxOpened"]);
+        EXPECT_EQ(box[1]["lootbox"], 20);
+        EXPECT_EQ(storedInt(dir, PrefKey::stickIndex, -1) != -1, c.claims) << "only a claim saves the new stick";
+    }
 }
 
 // The real window on a virtual X server: it opens, the bot plays a stage, the window's last
