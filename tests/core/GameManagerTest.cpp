@@ -11,6 +11,7 @@
 #include "engine/input/Input.h"
 #include "engine/platform/Prefs.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 namespace {
@@ -34,7 +35,7 @@ protected:
     GameManager& make(int stages = 3) {
         auto manager = std::make_shared<GameManager>();
         std::vector<std::shared_ptr<PaintableObject>> list;
-        for (int i = 0; i < stages; ++i) list.push_back(stage("s" + std::to_string(i), {0, 1}));
+        for (int i = 0; i < stages; ++i) list.push_back(stage(fmt::format("s{}", i), {0, 1}));
         manager->setPaintableObjects(std::move(list));
         engine::Resources::add<GameManager>("GameManager", manager);
         return GameManager::Instance();
