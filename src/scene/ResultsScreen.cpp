@@ -76,10 +76,10 @@ Star& star(RectTransform& row, int index, float size, glm::vec2 at, float tilt) 
 StarsManager& starRow(RectTransform& root) {
     auto& row = RectTransform::create("Stars", &root);
     row.setSizeDelta({900.0f, 320.0f});
-    row.setAnchoredPosition({0.0f, 470.0f});
+    row.setAnchoredPosition({0.0f, 555.0f}); // over the showcased object, clear of its top
     auto& manager = row.gameObject().addComponent<StarsManager>();
-    manager._stars = {&star(row, 0, 230.0f, {-270.0f, -30.0f}, 14.0f), &star(row, 1, 290.0f, {0.0f, 20.0f}, 0.0f),
-                      &star(row, 2, 230.0f, {270.0f, -30.0f}, -14.0f)};
+    manager._stars = {&star(row, 0, 210.0f, {-250.0f, -25.0f}, 14.0f), &star(row, 1, 260.0f, {0.0f, 15.0f}, 0.0f),
+                      &star(row, 2, 210.0f, {250.0f, -25.0f}, -14.0f)};
     return manager;
 }
 
@@ -192,7 +192,7 @@ ResultsScreen ResultsScreen::build(Transform& canvas) {
     screen.wallet->_isTweened = true;
 
     Text& heading = UiKit::label(root, "Order complete!", 84.0f, Color::white(), {1000.0f, 120.0f}, true);
-    heading.rectTransform().setAnchoredPosition({0.0f, 690.0f});
+    heading.rectTransform().setAnchoredPosition({0.0f, 745.0f});
     heading.setShadow(Color(0.18f, 0.16f, 0.45f, 0.35f), {0.0f, -7.0f});
     screen.heading = &heading;
     screen.stars = &starRow(root);
