@@ -5,7 +5,6 @@
 #include "economy/BarrelItem.h"
 #include "economy/BarrelItemManager.h"
 #include "economy/CloseBarrelCanvas.h"
-#include "economy/CoinAmtSetter.h"
 #include "economy/GetCoinButton.h"
 #include "engine/anim/VideoPlayer.h"
 #include "engine/core/GameObject.h"
@@ -21,6 +20,7 @@
 #include "scene/ResultPictures.h"
 #include "scene/ShopPictures.h"
 #include "scene/UiPalette.h"
+#include "scene/WalletPill.h"
 #include "screens/TweenAnimation.h"
 #include "settings/CPButton.h"
 
@@ -97,16 +97,13 @@ private:
     Color _color;
 };
 
-// The wallet at the top left: a pill with a coin and the counting amount.
-void walletPill(RectTransform& root) {
-    Image& pill = UiKit::panel(root, "Wallet", {290.0f, 100.0f}, Color(0.90f, 0.89f, 0.97f, 1.0f), 50);
+// The wallet at the top left.
+Text& walletPill(RectTransform& root) {
+    const WalletPill wallet = WalletPill::build(root, {290.0f, 100.0f}, Color(0.90f, 0.89f, 0.97f, 1.0f), false);
+    Image& pill = *wallet.pill;
     pill.setRaycastTarget(false);
-    RectTransform& rt = pill.rectTransform();
-    rt.setAnchoredPosition({-SHEET.x * 0.5f + 190.0f, SHEET.y * 0.5f - 90.0f});
-    UiKit::picture(rt, "WalletCoin", ResultPictures::coin(), {84.0f, 84.0f}).rectTransform().setAnchoredPosition({-96.0f, 0.0f});
-    Text& amount = UiKit::label(rt, "0", 52.0f, INK, {180.0f, 90.0f}, true, TextAnchor::MiddleLeft);
-    amount.rectTransform().setAnchoredPosition({40.0f, 0.0f});
-    amount.gameObject().addComponent<CoinAmtSetter>()._isTweened = true;
+    pill.rectTransform().setAnchoredPosition({-SHEET.x * 0.5f + 190.0f, SHEET.y * 0.5f - 90.0f});
+    return *wallet.amount;
 }
 
 // The scrolling list: a clipping viewport and the content the manager fills.
@@ -159,7 +156,7 @@ TankShopScreen TankShopScreen::build(GameObject& tankModel, MeshFilter& surface,
     panel.setAnchoredPosition({0.0f, BANNER_HEIGHT * 0.5f});
 
     auto& slide = panel.gameObject().addComponent<TweenAnimation>(TweenAnimation::Settings{{0.0f, -1900.0f}, 1.0f, 0.35f, Ease::OutCubic});
-    walletPill(panel);
+    screen.wallet = &walletPill(panel);
 
     Text& title = UiKit::label(panel, "TANKS", 96.0f, INK, {700.0f, 130.0f}, true);
     title.rectTransform().setAnchoredPosition({0.0f, SHEET.y * 0.5f - 90.0f});

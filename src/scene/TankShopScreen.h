@@ -14,6 +14,7 @@
 namespace engine {
 class GameObject;
 class MeshFilter;
+class Text;
 } // namespace engine
 class BarrelData;
 class BarrelItemManager;
@@ -27,6 +28,7 @@ struct TankShopScreen {
     BarrelItemManager* shop = nullptr;
     GetCoinButton* freeCoins = nullptr;
     CloseBarrelCanvas* close = nullptr;
+    engine::Text* wallet = nullptr; // the amount
 
     // `tankModel`: the object the tank's model lives under; `surface`: the liquid's mesh holder.
     static TankShopScreen build(engine::GameObject& tankModel, engine::MeshFilter& surface,

@@ -1,7 +1,6 @@
 #include "scene/TitleScreen.h"
 
 #include "core/OnGameStateChange.h"
-#include "economy/CoinAmtSetter.h"
 #include "engine/anim/VideoPlayer.h"
 #include "engine/core/GameObject.h"
 #include "engine/tween/TransformTweens.h"
@@ -10,9 +9,9 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiKit.h"
-#include "scene/ResultPictures.h"
 #include "scene/StateHooks.h"
 #include "scene/UiPalette.h"
+#include "scene/WalletPill.h"
 #include "screens/StageNumberSetter.h"
 #include "screens/TapToStart.h"
 #include "settings/CPButton.h"
@@ -25,20 +24,14 @@ namespace {
 constexpr Color CARD{1.0f, 1.0f, 1.0f, 0.92f};
 constexpr float PULSE_SECONDS = 0.7f;
 
-// The wallet at the top right: a coin and the amount.
-void wallet(RectTransform& root) {
-    Image& pill = UiKit::panel(root, "Wallet", {330.0f, 110.0f}, CARD, 55, true);
-    RectTransform& rt = pill.rectTransform();
+// The wallet at the top right.
+Text& walletPill(RectTransform& root) {
+    const WalletPill wallet = WalletPill::build(root, {330.0f, 110.0f}, CARD, true);
+    RectTransform& rt = wallet.pill->rectTransform();
     rt.setAnchorMin({1.0f, 1.0f});
     rt.setAnchorMax({1.0f, 1.0f});
     rt.setAnchoredPosition({-205.0f, -120.0f});
-    auto& icon = RectTransform::create("Coin", &rt);
-    icon.setSizeDelta({84.0f, 84.0f});
-    icon.setAnchoredPosition({-110.0f, 0.0f});
-    icon.gameObject().addComponent<Image>().setSprite(ResultPictures::coin());
-    Text& amount = UiKit::label(rt, "0", 56.0f, INK, {200.0f, 90.0f}, true, TextAnchor::MiddleLeft);
-    amount.rectTransform().setAnchoredPosition({40.0f, 0.0f});
-    amount.gameObject().addComponent<CoinAmtSetter>()._isTweened = true;
+    return *wallet.amount;
 }
 
 } // namespace
@@ -56,7 +49,7 @@ TitleScreen TitleScreen::build(Transform& canvas) {
     stagePill.rectTransform().setAnchoredPosition({0.0f, 490.0f});
     Text& stage = UiKit::label(stagePill.transform(), "STAGE 1", 52.0f, INK, {340.0f, 90.0f}, true);
     stage.gameObject().addComponent<StageNumberSetter>();
-    wallet(root);
+    title.wallet = &walletPill(root);
 
     Text& tapPrompt = UiKit::label(root, "Tap the tank to start", 64.0f, Color::white(), {960.0f, 100.0f}, true);
     tapPrompt.setShadow(Color(0.10f, 0.12f, 0.30f, 0.45f), {0.0f, -5.0f});

@@ -9,6 +9,7 @@
 namespace engine {
 class Button;
 class RectTransform;
+class Text;
 class Transform;
 } // namespace engine
 class TapToStart;
@@ -18,6 +19,7 @@ struct TitleScreen {
     TapToStart* tap = nullptr;
     engine::Button* settingsButton = nullptr;
     engine::Button* shopButton = nullptr;
+    engine::Text* wallet = nullptr; // the amount
 
     // Builds the screen under `canvas` (a full-screen root canvas); the settings and shop buttons
     // open whatever the scene binds to them.

@@ -52,6 +52,7 @@ void Text::setFont(std::shared_ptr<Font> font) { font_ = std::move(font); markDi
 void Text::setFontSize(float size) { if (size != fontSize_) { fontSize_ = size; markDirty(); } }
 void Text::setAlignment(TextAnchor alignment) { if (alignment != alignment_) { alignment_ = alignment; markDirty(); } }
 void Text::setWrap(bool wrap) { if (wrap != wrap_) { wrap_ = wrap; markDirty(); } }
+void Text::setShrinkToFit(bool shrink) { if (shrink != shrinkToFit_) { shrinkToFit_ = shrink; markDirty(); } }
 void Text::setLineSpacing(float spacing) { if (spacing != lineSpacing_) { lineSpacing_ = spacing; markDirty(); } }
 void Text::setShadow(const Color& color, glm::vec2 offset) {
     shadow_ = true;
@@ -72,11 +73,19 @@ void Text::layout(float pixelScale, float width, float height) const {
     if (!font_) return;
     decodeUtf8(text_, codepoints_);
 
-    const int px = std::max(1, static_cast<int>(std::lround(fontSize_ * pixelScale)));
-    const Font::Metrics m = font_->metrics(px);
+    int px = std::max(1, static_cast<int>(std::lround(fontSize_ * pixelScale)));
     const float maxWidth = width > 0.0f ? width * pixelScale : std::numeric_limits<float>::infinity();
     const int n = static_cast<int>(codepoints_.size());
     auto cp = [&](int i) { return codepoints_[static_cast<std::size_t>(i)]; };
+    const bool wrapping = wrap_ && !shrinkToFit_;
+    if (shrinkToFit_) {
+        // Scaling by the overflow nearly fits at once; kerning and hinting at the smaller size
+        // can leave a pixel or two over, which the next smaller size takes up.
+        for (int widest = widestLine(px); static_cast<float>(widest) > maxWidth && px > 1; widest = widestLine(px))
+            px = std::max(1, std::min(px - 1, static_cast<int>(static_cast<float>(px) * maxWidth / static_cast<float>(widest))));
+    }
+    laidPx_ = px;
+    const Font::Metrics m = font_->metrics(px);
     // The pen's move over code point i on a line that starts at `begin`.
     auto advance = [&](int i, int begin) {
         const int a = font_->glyph(cp(i), px).advance;
@@ -97,7 +106,7 @@ void Text::layout(float pixelScale, float width, float height) const {
         bool broke = false;
         while (i < n && cp(i) != U'\n') {
             const int w = advance(i, begin);
-            if (wrap_ && static_cast<float>(pen + w) > maxWidth && i > begin && cp(i) != U' ') {
+            if (wrapping && static_cast<float>(pen + w) > maxWidth && i > begin && cp(i) != U' ') {
                 const int end = lastSpace >= 0 ? lastSpace : i;
                 lines_.push_back({begin, end, measure(begin, end)});
                 i = lastSpace >= 0 ? lastSpace + 1 : i;
@@ -136,23 +145,26 @@ void Text::layout(float pixelScale, float width, float height) const {
     }
 }
 
+int Text::widestLine(int px) const {
+    int widest = 0, pen = 0;
+    for (std::size_t i = 0; i < codepoints_.size(); ++i) {
+        if (codepoints_[i] == U'\n') {
+            pen = 0;
+            continue;
+        }
+        if (i > 0 && codepoints_[i - 1] != U'\n') pen += font_->kerning(codepoints_[i - 1], codepoints_[i], px);
+        pen += font_->glyph(codepoints_[i], px).advance;
+        widest = std::max(widest, pen);
+    }
+    return widest;
+}
+
 float Text::preferredWidth() const {
     if (!font_) return 0.0f;
     const float scale = currentScale();
     const int px = std::max(1, static_cast<int>(std::lround(fontSize_ * scale)));
-    std::vector<char32_t> cps;
-    decodeUtf8(text_, cps);
-    int widest = 0, pen = 0;
-    for (std::size_t i = 0; i < cps.size(); ++i) {
-        if (cps[i] == U'\n') {
-            pen = 0;
-            continue;
-        }
-        if (i > 0 && cps[i - 1] != U'\n') pen += font_->kerning(cps[i - 1], cps[i], px);
-        pen += font_->glyph(cps[i], px).advance;
-        widest = std::max(widest, pen);
-    }
-    return static_cast<float>(widest) / scale;
+    decodeUtf8(text_, codepoints_);
+    return static_cast<float>(widestLine(px)) / scale;
 }
 
 float Text::preferredHeight() const {
@@ -160,6 +172,13 @@ float Text::preferredHeight() const {
     const glm::vec2 size = const_cast<Text*>(this)->rectTransform().size();
     layout(scale, size.x, size.y);
     return static_cast<float>(blockHeight_) / scale;
+}
+
+float Text::shownFontSize() const {
+    const glm::vec2 size = const_cast<Text*>(this)->rectTransform().size();
+    const float scale = currentScale();
+    layout(scale, size.x, size.y);
+    return font_ ? static_cast<float>(laidPx_) / scale : fontSize_;
 }
 
 int Text::lineCount() const {

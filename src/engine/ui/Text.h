@@ -33,6 +33,12 @@ public:
     // On: lines wrap at spaces to the rectangle's width. Off: one line per '\n', overflowing.
     bool wrap() const { return wrap_; }
     void setWrap(bool wrap);
+    // On: the text keeps to its lines (no wrapping) and its size shrinks, never grows, until the
+    // widest line fits the rectangle's width; a counter that gains a digit stays one line.
+    bool shrinkToFit() const { return shrinkToFit_; }
+    void setShrinkToFit(bool shrink);
+    // The size the letters are laid out at: `fontSize`, or less where shrinking to fit.
+    float shownFontSize() const;
     // Baseline to baseline, as a multiple of the face's own line spacing.
     float lineSpacing() const { return lineSpacing_; }
     void setLineSpacing(float spacing);
@@ -62,12 +68,15 @@ private:
     // Lays out at `pixelScale` for a rectangle `width` local units wide (<= 0: unbounded).
     void layout(float pixelScale, float width, float height) const;
     float currentScale() const;
+    // Pixels of the widest '\n'-separated line of `codepoints_` at `px`.
+    int widestLine(int px) const;
 
     std::string text_;
     std::shared_ptr<Font> font_;
     float fontSize_ = 48.0f;
     TextAnchor alignment_ = TextAnchor::MiddleCenter;
     bool wrap_ = true;
+    bool shrinkToFit_ = false;
     float lineSpacing_ = 1.0f;
     bool shadow_ = false;
     Color shadowColor_;
@@ -80,6 +89,7 @@ private:
     mutable float laidScale_ = 0.0f;
     mutable glm::vec2 laidSize_{-1.0f};
     mutable int blockHeight_ = 0;
+    mutable int laidPx_ = 0;
     mutable float lastScale_ = 0.0f;
 };
 

@@ -39,6 +39,27 @@ TEST_F(TextFixture, PreferredWidthGrowsWithTheTextAndWrappingBreaksAtSpaces) {
     EXPECT_EQ(wrapped.lineCount(), 2);
 }
 
+TEST_F(TextFixture, ShrinkToFitKeepsAWideCounterOnOneLineInsideItsBoxAndNeverGrowsAShortOne) {
+    Text& counter = label("1234567", {120, 100});
+    ASSERT_GT(counter.lineCount(), 1) << "wrapping breaks a word too wide for its box";
+    counter.setShrinkToFit(true);
+    EXPECT_EQ(counter.lineCount(), 1);
+    EXPECT_LT(counter.shownFontSize(), 48.0f);
+    EXPECT_GT(counter.shownFontSize(), 48.0f * 0.5f) << "shrunk by the overflow, not to nothing";
+    Text& measured = label("1234567", {2000, 100});
+    measured.setFontSize(counter.shownFontSize());
+    EXPECT_LE(measured.preferredWidth(), 120.0f);
+
+    Text& two = label("12\n3456789", {120, 200});
+    two.setShrinkToFit(true);
+    EXPECT_EQ(two.lineCount(), 2) << "line breaks are kept";
+    EXPECT_LT(two.shownFontSize(), 48.0f) << "the widest line sets the size";
+
+    Text& shortOne = label("12", {120, 100});
+    shortOne.setShrinkToFit(true);
+    EXPECT_FLOAT_EQ(shortOne.shownFontSize(), 48.0f);
+}
+
 TEST_F(TextFixture, LettersAreRasterisedAtTheSizeTheyAreShown) {
     Text& t = label("Hi", {400, 100});
     UiBatch batch;
