@@ -44,6 +44,7 @@
 #include "screens/MessageBubbleAnimation.h"
 #include "screens/OkButtonActivator.h"
 #include "screens/StageNumberSetter.h"
+#include "screens/TopPanelTweener.h"
 #include "settings/ButtonSoundAttatcher.h"
 #include "settings/ShowSetting.h"
 
@@ -57,6 +58,7 @@ namespace {
 // phone and OK, the results with the ending and the lootbox, the title with its settings sheet.
 enum CanvasOrder { HUD_CANVAS = 0, PLAY_CANVAS = 1, RESULTS_CANVAS = 2, TITLE_CANVAS = 3 };
 constexpr float ENDING_PROMPT_Y = 900.0f; // reference units above the bottom edge
+constexpr float OK_BUTTON_Y = 330.0f;     // the turn dock's row
 
 // ---- the tank: the pour, its scoring, the object dipped into it
 
@@ -97,14 +99,16 @@ void wireOrder(const OrderScreen& order, GameObject& hooks) {
     order.bubbles->_onSendComplete.bind(changeStateTo(hooks, GameState::INGAME));
 }
 
-// The OK button pops in once the last colour is poured; its tap dips the object.
-Button& buildOkButton(RectTransform& canvas, GameObject& hooks) {
+// The OK button pops in once the last colour is poured, on the row of the turn dock, which slides
+// away for it: there it stands clear of the banner advert at the foot. Its tap dips the object.
+Button& buildOkButton(RectTransform& canvas, GameObject& hooks, TopPanelTweener& turnDock) {
     Button& ok = UiKit::button(canvas, "OkButton", "OK", {340.0f, 150.0f}, Color(0.16f, 0.78f, 0.46f, 1.0f));
     RectTransform& rt = static_cast<RectTransform&>(ok.transform());
     rt.setAnchorMin({0.5f, 0.0f});
     rt.setAnchorMax({0.5f, 0.0f});
-    rt.setAnchoredPosition({0.0f, 190.0f});
+    rt.setAnchoredPosition({0.0f, OK_BUTTON_Y});
     auto& activator = ok.gameObject().addComponent<OkButtonActivator>();
+    activator._onPopIn.bind([&turnDock] { turnDock.hideTweener(); });
     ok.onClick().bind([&activator] { activator.hideSelf(); });
     activator._onHideComplete.bind(changeStateTo(hooks, GameState::EVLAUATE));
     onState(hooks, GameState::INGAME)._onGameStateMatch.bind([&activator] { activator.enableActivator(); });
@@ -118,12 +122,12 @@ struct PlayScreens {
     Button* ok = nullptr;
 };
 
-PlayScreens buildPlayScreens() {
+PlayScreens buildPlayScreens(const TankScene& tank) {
     RectTransform& canvas = UiKit::canvas("PlayCanvas", PLAY_CANVAS);
     auto& hooks = GameObject::create("PlayStateHooks", &canvas);
     const OrderScreen order = OrderScreen::build(canvas);
     wireOrder(order, hooks);
-    Button& ok = buildOkButton(canvas, hooks);
+    Button& ok = buildOkButton(canvas, hooks, *tank.pour.hud.turnDock);
     return {&canvas, order, &ok};
 }
 
@@ -236,7 +240,7 @@ void buildGameScene(SceneContext& context) {
     addThirdParties();
 
     const TankScene tank = buildTankScene();
-    const PlayScreens play = buildPlayScreens();
+    const PlayScreens play = buildPlayScreens(tank);
     const ResultScreens results = buildResultScreens(tank);
     RectTransform& title = buildTitleScreens(tank.rig());
     addPlayer(context, tank, play, results);

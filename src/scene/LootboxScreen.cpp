@@ -176,9 +176,10 @@ LootboxScreen LootboxScreen::build(RectTransform& canvas, Stirrer& stirrer) {
     badge.rectTransform().setAnchoredPosition({-190.0f, 0.0f});
     claim.gameObject().setActive(false);
 
-    Text& noThanks = UiKit::label(panel, "Tap to continue", 60.0f, Color::white(), {800.0f, 110.0f}, true);
-    // Clear of the banner advert at the bottom centre, which takes the touches under it.
-    noThanks.rectTransform().setAnchoredPosition({0.0f, -775.0f});
+    Text& noThanks = UiKit::label(panel, "Tap to continue", 60.0f, Color::white(), {800.0f, 90.0f}, true);
+    // Clear of the banner advert at the bottom centre, which takes the touches under it, and of
+    // the claim button above.
+    noThanks.rectTransform().setAnchoredPosition({0.0f, -740.0f});
     noThanks.setRaycastTarget(false);
     auto& decline = noThanks.gameObject().addComponent<Button>();
     noThanks.gameObject().setActive(false);

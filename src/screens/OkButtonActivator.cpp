@@ -20,7 +20,13 @@ void OkButtonActivator::enableActivator() {
 void OkButtonActivator::popIn() {
     gameObject().setActive(true);
     transform().setLocalScale(glm::vec3(0.0f));
-    tweenScale(transform(), 1.0f, POP_SECONDS).setDelay(POP_DELAY).setEase(Ease::OutBack).onComplete([this] {
+    // The wait is a scale tween too, so that hideSelf stops it like the growth.
+    tweenScale(transform(), 0.0f, POP_DELAY).onComplete([this] { grow(); });
+}
+
+void OkButtonActivator::grow() {
+    _onPopIn.invoke();
+    tweenScale(transform(), 1.0f, POP_SECONDS).setEase(Ease::OutBack).onComplete([this] {
         if (_image) _image->setRaycastTarget(true);
     });
 }

@@ -263,8 +263,9 @@ TEST_F(PhoneFixture, theOkButtonPopsInOnceAfterTheLastPourAndTakesNoTapBeforeIts
     Image& ok = box(*canvas, "Ok", {0, -500}, {300, 140});
     ok.gameObject().setActive(false);
     auto& activator = ok.gameObject().addComponent<OkButtonActivator>();
-    int hidden = 0;
+    int hidden = 0, poppedIn = 0;
     activator._onHideComplete.bind([&] { ++hidden; });
+    activator._onPopIn.bind([&] { ++poppedIn; });
 
     ok.gameObject().setActive(true); // as the scene wakes it
     ok.gameObject().setActive(false);
@@ -275,11 +276,14 @@ TEST_F(PhoneFixture, theOkButtonPopsInOnceAfterTheLastPourAndTakesNoTapBeforeIts
     manager().proceedStep();
     EXPECT_TRUE(ok.gameObject().activeSelf());
     EXPECT_EQ(ok.transform().localScale(), glm::vec3(0.0f));
-    seconds(1.5);
+    seconds(1.4);
+    EXPECT_EQ(poppedIn, 0) << "it waits before it grows";
+    seconds(0.1);
     EXPECT_FALSE(ok.raycastTarget()) << "not before its pop-in";
     seconds(0.25);
     EXPECT_EQ(ok.transform().localScale(), glm::vec3(1.0f));
     EXPECT_TRUE(ok.raycastTarget());
+    EXPECT_EQ(poppedIn, 1);
 
     activator.hideSelf();
     EXPECT_FALSE(ok.raycastTarget());
@@ -289,6 +293,7 @@ TEST_F(PhoneFixture, theOkButtonPopsInOnceAfterTheLastPourAndTakesNoTapBeforeIts
     manager().proceedStep(); // beyond maxSteps: the button stays away
     seconds(2.0);
     EXPECT_EQ(ok.transform().localScale(), glm::vec3(0.0f));
+    EXPECT_EQ(poppedIn, 1);
 }
 
 TEST_F(PhoneFixture, anOrderWithNoTurnsPopsTheOkButtonInAfterItsDelay) {
