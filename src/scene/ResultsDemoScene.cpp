@@ -1,6 +1,7 @@
 #include "scene/ResultsDemoScene.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/platform/Settings.h"
 #include "engine/render/WindowScreenshot.h"
 #include "engine/routine/Routine.h"
 #include "engine/routine/ComponentRoutines.h"
@@ -11,14 +12,17 @@
 #include "scene/ResultsScreen.h"
 #include "scene/ScreenBackdrop.h"
 
+#include <algorithm>
+
 using namespace engine;
 
 namespace {
 
-// A VIP order of three colours: the surface well covered, one colour poured too long.
+// A VIP order of three colours: the surface well covered (or as --set demo.fill says), one colour
+// poured too long.
 Evaluation demoEvaluation() {
     Evaluation e;
-    e.fillRatio = 82.4f;
+    e.fillRatio = std::clamp(Settings::global().getFloat("demo.fill", 82.4f), 0.0f, 100.0f);
     e.addColorAndRatio({0.96f, 0.36f, 0.42f, 1.0f}, 1.08f);
     e.addColorAndRatio({0.25f, 0.55f, 0.98f, 1.0f}, 0.93f);
     e.addColorAndRatio({1.0f, 0.82f, 0.18f, 1.0f}, 1.62f);

@@ -14,7 +14,6 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiKit.h"
 #include "engine/ui/UiSprites.h"
-#include "engine/ui/UiTweens.h"
 #include "painting/ColorChecker.h"
 #include "painting/ColorCheckerManager.h"
 #include "painting/Evaluation.h"
@@ -23,7 +22,10 @@
 #include "painting/StarsManager.h"
 #include "scene/ResultPictures.h"
 #include "scene/UiPalette.h"
+#include "scene/WalletPill.h"
 #include "screens/ContrastRim.h"
+
+#include <algorithm>
 
 using namespace engine;
 using namespace palette;
@@ -40,18 +42,14 @@ constexpr float BANNER_HEIGHT = 150.0f;
 constexpr float CARD_HEIGHT = 680.0f;
 constexpr float REWARD_Y = -284.0f;
 
-// The wallet at the top left: a pill with a coin and the counting amount.
-Text& walletPill(RectTransform& root, RectTransform*& coin) {
-    Image& pill = UiKit::panel(root, "Wallet", {340.0f, 112.0f}, Color(1.0f, 1.0f, 1.0f, 0.94f), 56, true);
-    pill.setRaycastTarget(false);
-    RectTransform& rt = pill.rectTransform();
+// The wallet at the top left.
+WalletPill walletPill(RectTransform& root) {
+    const WalletPill wallet = WalletPill::build(root, {340.0f, 112.0f}, Color(1.0f, 1.0f, 1.0f, 0.94f), true);
+    wallet.pill->setRaycastTarget(false);
+    RectTransform& rt = wallet.pill->rectTransform();
     rt.setAnchors({0.0f, 1.0f}, {0.0f, 1.0f});
     rt.setAnchoredPosition({60.0f + 170.0f, -60.0f - 56.0f});
-    coin = &UiKit::picture(rt, "WalletCoin", ResultPictures::coin(), {96.0f, 96.0f}).rectTransform();
-    coin->setAnchoredPosition({-114.0f, 0.0f});
-    Text& amount = UiKit::label(rt, "0", 56.0f, INK, {210.0f, 100.0f}, true, TextAnchor::MiddleLeft);
-    amount.rectTransform().setAnchoredPosition({40.0f, 0.0f});
-    return amount;
+    return wallet;
 }
 
 // One star: the unlit star on its own object (with the star's sound) and the lit one laid over it.
@@ -89,24 +87,76 @@ Text& caption(Transform& parent, const char* text, float y) {
     return t;
 }
 
-// The fill-percentage bar: a pill track, the growing fill from its left end, the percentage on it.
-FillChecker& fillBar(Transform& card, float y) {
-    Image& track = UiKit::panel(card, "FillTrack", {FillChecker::BAR_MIN_WIDTH + FillChecker::BAR_END_CAP + FillChecker::BAR_SPAN,
-                                                    FillChecker::BAR_HEIGHT}, TRACK, 96);
+constexpr float TRACK_WIDTH = FillChecker::BAR_MIN_WIDTH + FillChecker::BAR_END_CAP + FillChecker::BAR_SPAN;
+constexpr Color FILL_LIP{0.12f, 0.58f, 0.34f, 1.0f};
+constexpr float LIP_DROP = 10.0f;
+
+// FillChecker sizes its bar for ends of a fixed width (60 units at 0 %); drawn at that width, a
+// low share reads as more than it is, and a bar whose ends are half its height round turns into
+// an oval blob. So the bar it sizes stays unseen and the fill shown is the full-length pill cut
+// at the share that bar stands for. The percentage is written twice, dark over the track and
+// white over the fill, cut at the same edge, so no letter sits half on a colour it cannot be read on.
+class FillBarLook : public Component {
+public:
+    FillBarLook(const RectTransform& bar, RectTransform& shown, const Text& onTrack, Text& onFill)
+        : bar_(bar), shown_(shown), onTrack_(onTrack), onFill_(onFill) {}
+
+protected:
+    void lateUpdate() override {
+        const float grown = bar_.sizeDelta().x - FillChecker::BAR_MIN_WIDTH - FillChecker::BAR_END_CAP;
+        const float width = std::clamp(grown / FillChecker::BAR_SPAN, 0.0f, 1.0f) * TRACK_WIDTH;
+        if (width != shown_.sizeDelta().x) shown_.setSizeDelta({width, shown_.sizeDelta().y});
+        onFill_.setText(onTrack_.text());
+    }
+
+private:
+    const RectTransform& bar_;
+    RectTransform& shown_;
+    const Text& onTrack_;
+    Text& onFill_;
+};
+
+// Anchored at the left end of `parent`, growing rightwards.
+RectTransform& fromLeftEnd(RectTransform& rt) {
+    rt.setAnchors({0.0f, 0.5f}, {0.0f, 0.5f});
+    rt.setPivot({0.0f, 0.5f});
+    rt.setAnchoredPosition({0.0f, 0.0f});
+    return rt;
+}
+
+Text& percentLabel(Transform& parent, const Color& color, const Color& shadow) {
+    Text& percent = UiKit::label(parent, "", 92.0f, color, {800.0f, FillChecker::BAR_HEIGHT}, true);
+    percent.setShadow(shadow, {0.0f, -5.0f});
+    return percent;
+}
+
+// The fill-percentage bar: a pill track, the fill growing from its left end, the percentage on it.
+FillChecker& fillBar(Transform& card, float y, RectTransform*& shownFill) {
+    Image& track = UiKit::panel(card, "FillTrack", {TRACK_WIDTH, FillChecker::BAR_HEIGHT}, TRACK, 96);
     track.setRaycastTarget(false);
-    track.rectTransform().setAnchoredPosition({0.0f, y});
-    Image& fill = UiKit::panel(track.transform(), "Fill", {FillChecker::BAR_MIN_WIDTH, FillChecker::BAR_HEIGHT}, GREEN, 96);
+    RectTransform& trackRt = track.rectTransform();
+    trackRt.setAnchoredPosition({0.0f, y});
+    RectTransform& bar = fromLeftEnd(RectTransform::create("FillBar", &trackRt));
+    Text& onTrack = percentLabel(trackRt, INK, Color(1.0f, 1.0f, 1.0f, 0.7f));
+
+    // Tall enough for the lip under the fill; as wide as the share shown.
+    RectTransform& shown = fromLeftEnd(RectTransform::create("FillShown", &trackRt));
+    shown.setSizeDelta({0.0f, FillChecker::BAR_HEIGHT + 2.0f * LIP_DROP});
+    shown.setClipsChildren(true);
+    Image& fill = UiKit::panel(shown, "Fill", {TRACK_WIDTH, FillChecker::BAR_HEIGHT}, GREEN, 96);
     fill.setRaycastTarget(false);
-    fill.addUnderlay({nullptr, Color(0.12f, 0.58f, 0.34f, 1.0f), {0.0f, -10.0f}, 0.0f});
-    RectTransform& bar = fill.rectTransform();
-    bar.setAnchors({0.0f, 0.5f}, {0.0f, 0.5f});
-    bar.setPivot({0.0f, 0.5f});
-    bar.setAnchoredPosition({0.0f, 0.0f});
-    Text& percent = UiKit::label(track.transform(), "", 92.0f, INK, {800.0f, FillChecker::BAR_HEIGHT}, true);
-    percent.setShadow(Color(1.0f, 1.0f, 1.0f, 0.7f), {0.0f, -5.0f});
+    fill.addUnderlay({nullptr, FILL_LIP, {0.0f, -LIP_DROP}, 0.0f});
+    fromLeftEnd(fill.rectTransform());
+    Text& onFill = percentLabel(shown, Color::white(), FILL_LIP);
+    RectTransform& onFillRt = onFill.rectTransform();
+    onFillRt.setAnchors({0.0f, 0.5f}, {0.0f, 0.5f});
+    onFillRt.setAnchoredPosition({TRACK_WIDTH * 0.5f, 0.0f}); // over the track's centre, as the dark one
+
     auto& checker = track.gameObject().addComponent<FillChecker>();
     checker._rt = &bar;
-    checker._fillText = &percent;
+    checker._fillText = &onTrack;
+    track.gameObject().addComponent<FillBarLook>(bar, shown, onTrack, onFill);
+    shownFill = &shown;
     return checker;
 }
 
@@ -187,9 +237,9 @@ ResultsScreen ResultsScreen::build(Transform& canvas) {
     root.stretchToParent();
     screen.root = &root;
 
-    Text& walletAmount = walletPill(root, screen.walletCoin);
-    screen.wallet = &walletAmount.gameObject().addComponent<CoinAmtSetter>();
-    screen.wallet->_isTweened = true;
+    const WalletPill wallet = walletPill(root);
+    screen.walletCoin = wallet.coin;
+    screen.wallet = wallet.amount->getComponent<CoinAmtSetter>();
 
     Text& heading = UiKit::label(root, "Order complete!", 84.0f, Color::white(), {1000.0f, 120.0f}, true);
     heading.rectTransform().setAnchoredPosition({0.0f, 745.0f});
@@ -204,7 +254,7 @@ ResultsScreen ResultsScreen::build(Transform& canvas) {
     card.rectTransform().setAnchoredPosition({0.0f, BANNER_HEIGHT + 20.0f});
     Transform& body = card.transform();
     caption(body, "Colour match", 270.0f);
-    screen.fill = &fillBar(body, 150.0f);
+    screen.fill = &fillBar(body, 150.0f, screen.fillShown);
     caption(body, "Pour shares", -14.0f);
     auto& row = RectTransform::create("ColorCheckers", &body);
     row.setAnchoredPosition({0.0f, -128.0f});
@@ -254,14 +304,7 @@ void ResultsScreen::bind(EvaluateEvent& onEvaluateComplete) const {
         if (checkRow) checkRow->setupColorCheckers(e);
     });
     onEvaluateComplete.bind([bar = Ref<FillChecker>(fill)](const Evaluation& e) {
-        if (!bar) return;
-        bar->fillBarAndTest(e);
-        // The bar's starting sliver would sit there as a thin oval until it grows: it fades in
-        // as the growing starts instead.
-        if (Graphic* look = bar->_rt ? bar->_rt->graphic() : nullptr) {
-            look->setAlpha(0.0f);
-            tweenFade(*look, 1.0f, 0.25f).setDelay(FillChecker::START_SECONDS);
-        }
+        if (bar) bar->fillBarAndTest(e);
     });
     fill->_onFillComplete.bind([earned = Ref<CoinEarned>(reward)] {
         if (earned) earned->rollCoins();

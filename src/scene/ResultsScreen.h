@@ -35,6 +35,7 @@ struct ResultsScreen {
     StarsManager* stars = nullptr;
     ColorCheckerManager* checkers = nullptr;
     FillChecker* fill = nullptr;
+    engine::RectTransform* fillShown = nullptr;  // the green fill as drawn: the share of the track
     CoinEarned* reward = nullptr;
     CoinAmtSetter* wallet = nullptr;
     engine::ParticleSystem* coins = nullptr;

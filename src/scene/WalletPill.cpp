@@ -25,12 +25,12 @@ WalletPill WalletPill::build(Transform& parent, glm::vec2 size, const Color& col
     const float h = size.y;
     Image& pill = UiKit::panel(parent, "Wallet", size, color, static_cast<int>(h * 0.5f), shadow);
     RectTransform& rt = pill.rectTransform();
-    UiKit::picture(rt, "WalletCoin", ResultPictures::coin(), glm::vec2(h * COIN)).rectTransform().setAnchoredPosition(
-        {(h - size.x) * 0.5f, 0.0f});
+    RectTransform& coin = UiKit::picture(rt, "WalletCoin", ResultPictures::coin(), glm::vec2(h * COIN)).rectTransform();
+    coin.setAnchoredPosition({(h - size.x) * 0.5f, 0.0f});
     const float left = -size.x * 0.5f + h, right = size.x * 0.5f - h * RIGHT_MARGIN;
     Text& amount = UiKit::label(rt, "0", h * LETTERS, palette::INK, {right - left, h * 0.82f}, true, TextAnchor::MiddleLeft);
     amount.rectTransform().setAnchoredPosition({(left + right) * 0.5f, 0.0f});
     amount.setShrinkToFit(true);
     amount.gameObject().addComponent<CoinAmtSetter>()._isTweened = true;
-    return {&pill, &amount};
+    return {&pill, &coin, &amount};
 }

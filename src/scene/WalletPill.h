@@ -1,5 +1,5 @@
 #pragma once
-// WalletPill — the wallet as the title and the shop show it: a rounded pill with a coin at its
+// WalletPill — the wallet as the title, the shop and the results show it: a rounded pill with a coin at its
 // left end and the amount counting beside it. The amount keeps to one line however many digits
 // the wallet has: its letters shrink to the room the pill leaves.
 #include "engine/core/Color.h"
@@ -10,12 +10,14 @@
 
 namespace engine {
 class Image;
+class RectTransform;
 class Text;
 class Transform;
 } // namespace engine
 
 struct WalletPill {
     engine::Image* pill = nullptr;
+    engine::RectTransform* coin = nullptr; // where flying coins land
     engine::Text* amount = nullptr; // carries the counting CoinAmtSetter
 
     // Builds the pill, `size` reference units, centred on `parent` (anchor and move it as needed).

@@ -7,6 +7,7 @@
 #include "engine/anim/ParticleSystem.h"
 #include "engine/platform/Prefs.h"
 #include "engine/ui/Text.h"
+#include "painting/FillChecker.h"
 #include "scene/ResultsScreen.h"
 
 using namespace engine;
@@ -45,6 +46,27 @@ TEST_F(ResultsScreenWiring, aVipOrderScoredThreeStarsPaysSixtyOneAfterTheFillBar
     EXPECT_EQ(wallet(), 0);
     frames(60);
     EXPECT_EQ(wallet(), 61);
+}
+
+// The green shown is the share of the track the fill stands for, not the share plus the bar's end
+// caps (9.2 % once drew about 15 %); the white percentage over the green reads as the dark one.
+TEST_F(ResultsScreenWiring, theFillShownIsTheFillRatioShareOfTheTrackWithTheSamePercentOverBothColours) {
+    for (const float fillRatio : {0.0f, 9.2f, 50.0f, 100.0f}) {
+        SCOPED_TRACE(fillRatio);
+        Evaluation e;
+        e.fillRatio = fillRatio;
+        e.addColorAndRatio({1, 0, 0, 1}, 1.0f);
+        onEvaluateComplete.invoke(e);
+        frames(60 * 3 - 5);
+        EXPECT_FLOAT_EQ(screen.fillShown->sizeDelta().x, 0.0f) << "nothing before the bar starts to grow";
+        frames(60 * 2 + 20);
+        const float track = static_cast<RectTransform*>(screen.fillShown->parent())->sizeDelta().x;
+        EXPECT_NEAR(screen.fillShown->sizeDelta().x / track, fillRatio * 0.01f, 0.002f);
+        const auto texts = screen.fillShown->gameObject().getComponentsInChildren<Text>();
+        ASSERT_EQ(texts.size(), 1u);
+        EXPECT_EQ(texts[0]->text(), FillChecker::formatPercent(fillRatio));
+        EXPECT_EQ(texts[0]->text(), screen.fill->_fillText->text());
+    }
 }
 
 } // namespace

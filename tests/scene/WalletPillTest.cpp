@@ -1,4 +1,4 @@
-// The wallet on the title and in the shop with a big stored amount: seven digits stay on one
+// The wallet on the title, in the shop and on the results with a big stored amount: seven digits stay on one
 // line inside the pill, in letters shrunk to fit rather than wrapped onto a second line.
 #include "painting/StageUiFixture.h"
 
@@ -8,6 +8,8 @@
 #include "engine/render/MeshFilter.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiKit.h"
+#include "economy/CoinAmtSetter.h"
+#include "scene/ResultsScreen.h"
 #include "scene/TankShopScreen.h"
 #include "scene/TitleScreen.h"
 
@@ -49,6 +51,12 @@ TEST_F(BigWallet, TheShopShowsSevenDigitsOnOneLine) {
     shop.root->setActive(true);
     frames();
     expectOneLineInThePill(*shop.wallet);
+}
+
+TEST_F(BigWallet, TheResultsShowSevenDigitsOnOneLine) {
+    const ResultsScreen results = ResultsScreen::build(*canvas);
+    frames();
+    expectOneLineInThePill(*results.wallet->getComponent<Text>());
 }
 
 } // namespace
