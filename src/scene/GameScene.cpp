@@ -1,7 +1,7 @@
 // The game scene: every object of play, built in the order the first frame needs them, one
 // section of this file for each part:
 //   the tank            the pour (tank, its displays, stick, touch), its scoring, the dipped object
-//   the play canvas     the order phone and OK
+//   the play canvas     the order phone, the first stages' pour hint and OK
 //   the results canvas  the result card, the ending's prompt, the lootbox
 //   the title canvas    the title, its settings sheet, the tank shop
 //   the player          the stage report and, with --bot, the bot
@@ -33,6 +33,7 @@
 #include "scene/LootboxScreen.h"
 #include "scene/OrderScreen.h"
 #include "scene/PaintableRig.h"
+#include "scene/PourHint.h"
 #include "scene/PourSetup.h"
 #include "scene/ResultsScreen.h"
 #include "scene/SettingsPanel.h"
@@ -127,6 +128,7 @@ PlayScreens buildPlayScreens(const TankScene& tank) {
     auto& hooks = GameObject::create("PlayStateHooks", &canvas);
     const OrderScreen order = OrderScreen::build(canvas);
     wireOrder(order, hooks);
+    PourHint::build(canvas); // under OK, over the tank
     Button& ok = buildOkButton(canvas, hooks, *tank.pour.hud.turnDock);
     return {&canvas, order, &ok};
 }
