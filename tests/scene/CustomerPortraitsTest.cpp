@@ -6,8 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
-#include <set>
+#include <vector>
 
 namespace {
 
@@ -17,7 +18,9 @@ TEST(CustomerPortraits, twelveDistinctFacesAndTheDefaultAreRegistered) {
     std::vector<std::string> names = CustomerPortraits::ids();
     ASSERT_GE(names.size(), 12u);
     names.push_back("default");
-    std::set<std::vector<std::uint8_t>> pictures;
+    // Compared with ==: a std::set's ordering, inlined at -O3, made GCC 12 warn of a memcmp of
+    // impossible length (-Wstringop-overread) in Release builds.
+    std::vector<std::vector<std::uint8_t>> pictures;
     for (const std::string& id : names) {
         auto face = engine::Resources::load<engine::Texture2D>("customers/" + id);
         ASSERT_TRUE(face) << id;
@@ -25,13 +28,14 @@ TEST(CustomerPortraits, twelveDistinctFacesAndTheDefaultAreRegistered) {
         EXPECT_EQ(face->getPixel(0, face->height() - 1).a, 0.0f) << id << ": the corner is clear for the frame";
         EXPECT_EQ(face->getPixel(face->width() / 2, face->height() / 2).a, 1.0f) << id << ": the face is opaque";
         const std::uint8_t* bytes = face->byteData();
-        pictures.emplace(bytes, bytes + face->width() * face->height() * 4);
+        std::vector<std::uint8_t> picture(bytes, bytes + face->width() * face->height() * 4);
+        EXPECT_EQ(std::count(pictures.begin(), pictures.end(), picture), 0) << id << ": no two alike";
+        pictures.push_back(std::move(picture));
         if (const char* dir = std::getenv("POURTIDE_PORTRAIT_DIR")) {
             std::string error;
             face->savePNG(std::string(dir) + "/" + id + ".png", error);
         }
     }
-    EXPECT_EQ(pictures.size(), names.size()) << "no two alike";
 }
 
 } // namespace
