@@ -251,6 +251,37 @@ PaintableShape controller() {
     return s;
 }
 
+// A teapot's spout: a tube rising from low on the body's +x side and curving up and out along a
+// cubic Bézier in the xy plane, tapering to a rolled lip with an opening. It is lathed straight
+// up y, one unit of height per unit of the curve's parameter, and bent onto the curve ring by
+// ring; a bend keeps each triangle's turn, so the lathe's outward faces stay outward.
+MeshData spout() {
+    const vec3 p0{0.40f, 0.22f, 0.0f}, p1{0.66f, 0.24f, 0.0f}, p2{0.72f, 0.44f, 0.0f}, p3{0.86f, 0.58f, 0.0f};
+    // (radius, parameter): the root buried in the body, the taper, the lip, then down the inside.
+    const vec2 profile[] = {{0.115f, 0.0f},  {0.100f, 0.25f}, {0.082f, 0.55f}, {0.066f, 0.85f}, {0.062f, 0.98f},
+                            {0.070f, 1.02f}, {0.063f, 1.06f}, {0.048f, 1.05f}, {0.044f, 0.95f}, {0.0f, 0.90f}};
+    auto point = [&](float t) {
+        const float u = 1.0f - t;
+        return u * u * u * p0 + 3.0f * u * u * t * p1 + 3.0f * u * t * t * p2 + t * t * t * p3;
+    };
+    auto tangent = [&](float t) {
+        const float u = 1.0f - t;
+        return glm::normalize(3.0f * u * u * (p1 - p0) + 6.0f * u * t * (p2 - p1) + 3.0f * t * t * (p3 - p2));
+    };
+    const float tipLength = glm::length(p3 - p2); // what a unit of parameter past the tip stands for
+    MeshData m = sh::lathe(profile, 28);
+    const vec3 binormal{0.0f, 0.0f, 1.0f};
+    for (std::size_t i = 0; i < m.positions.size(); ++i) {
+        const vec3 local = m.positions[i], n = m.normals[i];
+        const float t = std::min(local.y, 1.0f);
+        const vec3 along = tangent(t), across = glm::cross(along, binormal);
+        const vec3 centre = point(t) + along * (std::max(local.y - 1.0f, 0.0f) * tipLength);
+        m.positions[i] = centre + across * local.x + binormal * local.z;
+        m.normals[i] = glm::normalize(across * n.x + along * n.y + binormal * n.z);
+    }
+    return m;
+}
+
 PaintableShape teapot() {
     PaintableShape s{"teapot", {}, {{"TeapotBody_Paint", rgb(0xF3F0EA)}, {"TeapotLid", rgb(0x5C7C6F)},
                                     {"TeapotSpout", rgb(0xF3F0EA)}}};
@@ -267,7 +298,7 @@ PaintableShape teapot() {
     s.mesh.append(sh::lathe(lid, ROUND), 1);
     s.mesh.append(sh::lathe(base, ROUND), 1);
     s.mesh.append(sh::sphere(0.06f, 20, 10), 1, at({0.0f, 0.80f, 0.0f}));
-    s.mesh.append(sh::capsule(0.05f, 0.36f, 20, 6), 2, at({0.58f, 0.40f, 0.0f}, {0.0f, 0.0f, -50.0f}));
+    s.mesh.append(spout(), 2);
     s.mesh.append(handle(0.20f, 0.045f, 190.0f), 2, at({-0.50f, 0.36f, 0.0f}, {0.0f, 180.0f, 0.0f}));
     return s;
 }
