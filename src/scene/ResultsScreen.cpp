@@ -272,7 +272,7 @@ ResultsScreen ResultsScreen::build(Transform& canvas) {
     screen.reward = &rewardPill(body, REWARD_Y, screen.coins);
     Image& vip = UiKit::panel(body, "VipBadge", {210.0f, 78.0f}, Color(0.55f, 0.42f, 1.0f, 1.0f), 39);
     vip.setRaycastTarget(false);
-    vip.rectTransform().setAnchoredPosition({-40.0f, REWARD_Y});
+    vip.rectTransform().setAnchoredPosition({-85.0f, REWARD_Y}); // between the caption and the reward's coin
     UiKit::label(vip.transform(), "VIP \u00d71.5", 40.0f, Color::white(), {210.0f, 78.0f}, true);
     vip.gameObject().setActive(false);
     body.gameObject().addComponent<VipBadge>(*screen.reward, vip.gameObject());
