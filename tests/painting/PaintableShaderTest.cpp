@@ -14,20 +14,46 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 using namespace engine;
 
 using PaintableShader = GLTest;
+
+namespace {
+
+// A camera 5 units back from the origin, looking at it, into a 32 × 32 picture.
+Camera& viewCamera() {
+    auto& cameraObject = GameObject::create("Camera");
+    cameraObject.transform().setPosition({0, 0, -5});
+    auto& camera = cameraObject.addComponent<Camera>();
+    camera.setTargetTexture(std::make_shared<RenderTexture>(32, 32, RenderTextureFormat::RGBA8, "view", true));
+    camera.fieldOfView = 40.0f;
+    return camera;
+}
+
+// A 2 × 2 quad at the origin facing the camera, painted with `material` over `uvs` (corners from
+// the bottom left, anticlockwise).
+void addQuad(const std::shared_ptr<Material>& material, std::vector<glm::vec2> uvs) {
+    auto mesh = std::make_shared<Mesh>("Quad");
+    mesh->setVertices({{-1, -1, 0}, {1, -1, 0}, {1, 1, 0}, {-1, 1, 0}});
+    mesh->setUVs(std::move(uvs));
+    mesh->setTriangles({0, 2, 1, 0, 3, 2});
+    mesh->recalculateBounds();
+    mesh->recalculateNormals();
+    auto& quad = GameObject::create("Quad");
+    quad.addComponent<MeshFilter>().setMesh(mesh);
+    quad.addComponent<MeshRenderer>().setSharedMaterial(material);
+}
+
+} // namespace
 
 TEST_F(PaintableShader, UndyedPlacesShowTheWhiteBaseAndDyedOnesTheDye) {
     Application app;
     RenderSettings::setSkybox(nullptr);
     const Color ambient = RenderSettings::ambientLight();
     RenderSettings::setAmbientLight(Color::white()); // light from everywhere: the colour as it is
-    auto& cameraObject = GameObject::create("Camera");
-    cameraObject.transform().setPosition({0, 0, -5});
-    auto& camera = cameraObject.addComponent<Camera>();
-    camera.setTargetTexture(std::make_shared<RenderTexture>(32, 32, RenderTextureFormat::RGBA8, "view", true));
-    camera.fieldOfView = 40.0f;
+    Camera& camera = viewCamera();
 
     // The left half of the field holds no dye (alpha 0), the right half red dye; two texels each,
     // so that the pixels looked at sample one kind only, not the blend across the boundary.
@@ -38,15 +64,8 @@ TEST_F(PaintableShader, UndyedPlacesShowTheWhiteBaseAndDyedOnesTheDye) {
     material->setMainTexture(dye);
     material->setColor(Color::white());
 
-    auto mesh = std::make_shared<Mesh>("Quad");
-    mesh->setVertices({{-1, -1, 0}, {1, -1, 0}, {1, 1, 0}, {-1, 1, 0}});
-    mesh->setUVs({{0.125f, 0.5f}, {0.875f, 0.5f}, {0.875f, 0.5f}, {0.125f, 0.5f}});
-    mesh->setTriangles({0, 2, 1, 0, 3, 2});
-    mesh->recalculateBounds();
-    mesh->recalculateNormals();
-    auto& quad = GameObject::create("Quad");
-    quad.addComponent<MeshFilter>().setMesh(mesh);
-    quad.addComponent<MeshRenderer>().setSharedMaterial(material);
+    // Its texture runs along the middle row of the dye, left to right.
+    addQuad(material, {{0.125f, 0.5f}, {0.875f, 0.5f}, {0.875f, 0.5f}, {0.125f, 0.5f}});
 
     Renderer::render(camera);
     auto view = testgl::readBack(*camera.targetTexture());
@@ -66,23 +85,11 @@ TEST_F(PaintableShader, UndyedPlacesShowTheWhiteBaseAndDyedOnesTheDye) {
 TEST_F(PaintableShader, AWhiteSurfaceKeepsItsShadingUnderTheLight) {
     Application app;
     RenderSettings::setSkybox(nullptr);
-    auto& cameraObject = GameObject::create("Camera");
-    cameraObject.transform().setPosition({0, 0, -5});
-    auto& camera = cameraObject.addComponent<Camera>();
-    camera.setTargetTexture(std::make_shared<RenderTexture>(32, 32, RenderTextureFormat::RGBA8, "view", true));
-    camera.fieldOfView = 40.0f;
+    Camera& camera = viewCamera();
     auto material = std::make_shared<Material>(Shader::find("Pourtide/Paintable"), "MugInside");
     material->setColor(Color::white());
     material->setMainTexture(nullptr); // undyed, as every unpainted part
-    auto mesh = std::make_shared<Mesh>("Quad");
-    mesh->setVertices({{-1, -1, 0}, {1, -1, 0}, {1, 1, 0}, {-1, 1, 0}});
-    mesh->setUVs({{0, 0}, {1, 0}, {1, 1}, {0, 1}});
-    mesh->setTriangles({0, 2, 1, 0, 3, 2});
-    mesh->recalculateBounds();
-    mesh->recalculateNormals();
-    auto& quad = GameObject::create("Quad");
-    quad.addComponent<MeshFilter>().setMesh(mesh);
-    quad.addComponent<MeshRenderer>().setSharedMaterial(material);
+    addQuad(material, {{0, 0}, {1, 0}, {1, 1}, {0, 1}});
     auto& light = GameObject::create("Light");
     light.addComponent<Light>();
 

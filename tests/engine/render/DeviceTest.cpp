@@ -29,6 +29,19 @@ std::shared_ptr<Texture2D> quadrants() {
     return t;
 }
 
+// A pass that writes its `value` uniform to every texel.
+std::shared_ptr<Shader> constantFill() {
+    std::string error;
+    auto shader = Shader::fromSource(R"(@shader "Test/Constant"
+@fragment
+uniform vec4 value;
+@pass FILL
+void main() { fragColor = value; }
+)", "constant", error);
+    EXPECT_TRUE(shader) << error;
+    return shader;
+}
+
 void expectColor(const Color& got, const Color& want, float tol = 1e-3f) {
     EXPECT_NEAR(got.r, want.r, tol);
     EXPECT_NEAR(got.g, want.g, tol);
@@ -63,14 +76,8 @@ TEST_F(RenderTargetTest, copyKeepsRowsFromTheBottomInEveryFormat) {
 }
 
 TEST_F(RenderTargetTest, halfFloatTargetsKeepValuesOutsideZeroToOne) {
-    std::string error;
-    auto shader = Shader::fromSource(R"(@shader "Test/Constant"
-@fragment
-uniform vec4 value;
-@pass FILL
-void main() { fragColor = value; }
-)", "constant", error);
-    ASSERT_TRUE(shader) << error;
+    const auto shader = constantFill();
+    ASSERT_TRUE(shader);
     Material m(shader);
     m.setVector("value", {-250.5f, 3.0f, 0.125f, 1.0f});
     RenderTexture rt(4, 4, RenderTextureFormat::RGBAHalf);
@@ -79,14 +86,8 @@ void main() { fragColor = value; }
 }
 
 TEST_F(RenderTargetTest, blendedPassesAddToOrLayOverWhatTheTargetHolds) {
-    std::string error;
-    auto shader = Shader::fromSource(R"(@shader "Test/Constant"
-@fragment
-uniform vec4 value;
-@pass FILL
-void main() { fragColor = value; }
-)", "constant", error);
-    ASSERT_TRUE(shader) << error;
+    const auto shader = constantFill();
+    ASSERT_TRUE(shader);
     Material m(shader);
     const PixelRect all{0, 0, 4, 4};
     struct Case {
