@@ -21,13 +21,16 @@ build: deps
 test: build
 	ctest --test-dir $(BUILD_DIR) --output-on-failure -j $(JOBS)
 
-# Leak checking stays on; the suppressions name Mesa's driver only. A failed test runs once more:
-# on a loaded machine LeakSanitizer's stop-the-world tracer now and then crashes at exit ("Tracer
-# caught signal 11") with nothing found; a real leak or error fails the second run as well.
+# Leak checking stays on; the suppressions name Mesa's driver only. The sanitizers do not follow
+# __tls_get_addr: with it followed, LeakSanitizer's tracer read a bogus dynamic-TLS range of the
+# main thread at exit, after a GL test, and crashed ("Tracer caught signal 11", nothing found), the
+# same way every run for a given memory layout. Pointers held only in dynamic TLS could now read as
+# leaks, never the other way round. A failed test still runs once more; a real leak or error fails
+# the second run as well.
 test-sanitize: deps
 	cmake -S . -B $(SANITIZE_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPOURTIDE_SANITIZE=ON
 	cmake --build $(SANITIZE_DIR) -j $(JOBS)
-	ASAN_OPTIONS=detect_leaks=1:check_initialization_order=1:strict_string_checks=1 \
+	ASAN_OPTIONS=detect_leaks=1:check_initialization_order=1:strict_string_checks=1:intercept_tls_get_addr=0 \
 	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/sanitize/lsan.supp \
 	UBSAN_OPTIONS=print_stacktrace=1 \
 	ctest --test-dir $(SANITIZE_DIR) --output-on-failure -j $(JOBS) --repeat until-pass:2
